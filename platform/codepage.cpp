@@ -1,0 +1,101 @@
+#include "platform/codepage.h"
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+struct ReverseTable {
+  // Code points below 0x3000 cover every glyph of the table.
+  std::array<short, 0x2600> Bytes{};
+  ReverseTable() {
+    Bytes.fill(-1);
+    for (int b = 0; b < 256; ++b) {
+      char32_t c = MazoviaGlyphs[static_cast<std::size_t>(b)];
+      if (b < 0x80) c = static_cast<char32_t>(b);
+      if (c < Bytes.size() && Bytes[c] < 0) Bytes[c] = static_cast<short>(b);
+    }
+  }
+};
+
+const ReverseTable& Reverse() {
+  static const ReverseTable table;
+  return table;
+}
+
+}  // namespace
+
+void AppendGlyphUtf8(std::string& out, unsigned char byte) {
+  AppendUtf8(out, MazoviaGlyphs[byte]);
+}
+
+std::string MazoviaToUtf8(std::string_view mazovia) {
+  std::string out;
+  out.reserve(mazovia.size() + mazovia.size() / 4);
+  for (char ch : mazovia) {
+    auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80 && b >= 0x20) out += ch;
+    else if (b == '\n' || b == '\r' || b == '\t' || b == 0x07 || b == 0x08 || b == 0x1B) out += ch;
+    else AppendUtf8(out, MazoviaGlyphs[b]);
+  }
+  return out;
+}
+
+int MazoviaFromCodePoint(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  const auto& t = Reverse().Bytes;
+  if (c < t.size()) return t[c];
+  return -1;
+}
+
+std::string Utf8ToMazovia(std::string_view utf8) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    char32_t c = 0;
+    int extra = 0;
+    if (b < 0x80) { c = b; }
+    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+    else { out += '?'; ++i; continue; }
+    if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
+      out += '?';
+      break;
+    }
+    bool ok = true;
+    for (int k = 1; k <= extra; ++k) {
+      auto cb = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      if ((cb & 0xC0) != 0x80) { ok = false; break; }
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if (!ok) { out += '?'; ++i; continue; }
+    i += static_cast<std::size_t>(extra) + 1;
+    int m = MazoviaFromCodePoint(c);
+    out += m < 0 ? '?' : static_cast<char>(m);
+  }
+  return out;
+}
+
+std::string UpperAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}

@@ -1,0 +1,236 @@
+#include "platform/dos.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int DosErrorFromErrno(int err) {
+  switch (err) {
+    case 0: return DosOk;
+    case ENOENT: return DosFileNotFound;
+    case ENOTDIR: return DosPathNotFound;
+    case ENAMETOOLONG: return DosPathNotFound;
+    case EMFILE: case ENFILE: return DosTooManyOpenFiles;
+    case EACCES: case EPERM: case EISDIR: case EEXIST: case ELOOP: case ENOTEMPTY: case EBUSY:
+    case ETXTBSY:
+      return DosAccessDenied;
+    case EROFS: return DosWriteProtected;
+    case ENOSPC: case EDQUOT: case EFBIG: return DosDiskWriteError;
+    case EBADF: return DosFileNotOpen;
+    case ENXIO: case ENODEV: return DosDriveNotReady;
+    case EIO: return DosHardwareFailure;
+    default: return DosAccessDenied;
+  }
+}
+
+namespace {
+constexpr int MaxRestores = 16;
+void (*Restores[MaxRestores])() = {};
+int RestoreCount = 0;
+bool RestoresRun = false;
+}  // namespace
+
+void RegisterExitRestore(void (*restore)()) {
+  if (RestoreCount < MaxRestores) Restores[RestoreCount++] = restore;
+}
+
+void RunExitRestores() {
+  if (RestoresRun) return;
+  RestoresRun = true;
+  for (int i = RestoreCount - 1; i >= 0; --i) Restores[i]();
+}
+
+namespace {
+void (*ExitHook)(int) = nullptr;
+}
+
+void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
+
+[[noreturn]] void ExitProgramWithCode(int code) {
+  if (ExitHook) {
+    ExitHook(code);
+    std::abort();
+  }
+  RunExitRestores();
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+[[noreturn]] void RunTimeError(int code, std::string_view fileName) {
+  if (ExitHook) {
+    ExitHook(code);
+    std::abort();
+  }
+  RunExitRestores();
+  std::fflush(stdout);
+  std::fprintf(stderr, "Runtime error %d", code);
+  if (!fileName.empty())
+    std::fprintf(stderr, " (%.*s)", static_cast<int>(fileName.size()), fileName.data());
+  std::fprintf(stderr, "\n");
+  std::exit(code);
+}
+
+std::string HostToDosPath(const std::string& host) {
+  std::string out = "C:";
+  if (host.empty() || host[0] != '/') out.clear();
+  for (char c : host) out += c == '/' ? '\\' : c;
+  if (out == "C:") out = "C:\\";
+  return out;
+}
+
+std::optional<std::string> DosToHostPath(std::string_view dos) {
+  std::string rest(dos);
+  std::string prefix;
+  if (rest.size() >= 2 && rest[1] == ':') {
+    char letter = rest[0];
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    rest = rest.substr(2);
+    if (letter == 'C') {
+      prefix = "";
+      if (rest.empty() || (rest[0] != '\\' && rest[0] != '/')) {
+        // "C:name" is relative to the current directory of drive C:, which is ours.
+      }
+    } else {
+      std::string var = std::string("VELTRAX_DRIVE_") + letter;
+      const char* root = std::getenv(var.c_str());
+      if (!root || !*root) return std::nullopt;
+      prefix = root;
+      if (!rest.empty() && rest[0] != '\\' && rest[0] != '/') prefix += '/';
+    }
+  }
+  std::string out = prefix;
+  for (char c : rest) out += c == '\\' ? '/' : c;
+  if (out.empty() && !prefix.empty()) out = prefix;
+  return out;
+}
+
+std::string GetCurrentDir() {
+  char buf[PATH_MAX];
+  if (!getcwd(buf, sizeof buf)) return "C:\\";
+  return HostToDosPath(buf);
+}
+
+int ChangeDir(std::string_view dosPath) {
+  auto existing = FindExisting(dosPath);
+  if (!existing) return DosPathNotFound;
+  if (chdir(existing->c_str()) != 0) {
+    int e = errno;
+    return e == ENOENT ? DosPathNotFound : DosErrorFromErrno(e);
+  }
+  return DosOk;
+}
+
+namespace {
+
+bool SameIgnoringAsciiCase(const char* a, const std::string& b) {
+  std::size_t i = 0;
+  for (; a[i] && i < b.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return a[i] == 0 && i == b.size();
+}
+
+// Finds the entry of dir whose name equals name but for ASCII case.
+std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name) {
+  DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = readdir(d)) {
+    if (SameIgnoringAsciiCase(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+// Walks the path component by component, taking the exact name where it exists and a
+// name of another case where it doesn't. With allowMissingLast the last component may
+// be missing (it is then kept as given).
+std::optional<std::string> ResolvePath(const std::string& host, bool allowMissingLast) {
+  struct stat st;
+  if (host.empty()) return std::nullopt;
+  if (lstat(host.c_str(), &st) == 0) return host;
+  std::string out;
+  std::size_t i = 0;
+  if (host[0] == '/') {
+    out = "/";
+    i = 1;
+  }
+  while (i <= host.size()) {
+    std::size_t slash = host.find('/', i);
+    if (slash == std::string::npos) slash = host.size();
+    std::string part = host.substr(i, slash - i);
+    bool last = slash >= host.size();
+    i = slash + 1;
+    if (part.empty()) continue;
+    std::string candidate = out + part;
+    std::string dirOfPart = out.empty() ? "." : out;
+    if (lstat(candidate.c_str(), &st) != 0) {
+      auto match = (part == "." || part == "..") ? std::nullopt : MatchInDirectory(dirOfPart, part);
+      if (match) candidate = out + *match;
+      else if (last && allowMissingLast) candidate = out + part;
+      else return std::nullopt;
+    }
+    out = candidate;
+    if (!last) out += '/';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> FindExisting(std::string_view dosPath) {
+  auto host = DosToHostPath(dosPath);
+  if (!host) return std::nullopt;
+  auto r = ResolvePath(*host, false);
+  if (!r) return std::nullopt;
+  struct stat st;
+  if (stat(r->c_str(), &st) != 0) return std::nullopt;
+  return r;
+}
+
+std::string HostPathForWrite(std::string_view dosPath) {
+  auto host = DosToHostPath(dosPath);
+  if (!host) return std::string(dosPath);
+  auto r = ResolvePath(*host, true);
+  return r ? *r : *host;
+}
+
+bool RegularFileExists(std::string_view dosPath) {
+  auto p = FindExisting(dosPath);
+  if (!p) return false;
+  struct stat st;
+  return stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string ExecutablePath() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  buf[n] = 0;
+  return buf;
+}
+
+std::string ExecutableDir() {
+  std::string p = ExecutablePath();
+  auto slash = p.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : p.substr(0, slash);
+}
+
+std::optional<std::string> GetEnv(const char* name) {
+  const char* v = std::getenv(name);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}

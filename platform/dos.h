@@ -1,0 +1,71 @@
+// DOS services on Linux: error numbers, the one drive C: rooted at "/", file names
+// that ignore ASCII letter case, the run-time error report and the program exit.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// DOS error numbers as the run-time reports them.
+enum DosError : int {
+  DosOk = 0,
+  DosFileNotFound = 2,
+  DosPathNotFound = 3,
+  DosTooManyOpenFiles = 4,
+  DosAccessDenied = 5,
+  DosInvalidDrive = 15,
+  DosNoMoreFiles = 18,
+  DosDiskReadError = 100,
+  DosDiskWriteError = 101,
+  DosFileNotOpen = 103,
+  DosWriteProtected = 150,
+  DosDriveNotReady = 152,
+  DosHardwareFailure = 162,
+};
+
+// The one place where errno becomes a DOS error number.
+int DosErrorFromErrno(int err);
+
+// Ends the program the way the run-time did on an I/O error: the terminal is put back,
+// "Runtime error N" is reported with the file it concerns, and N is the exit code.
+[[noreturn]] void RunTimeError(int code, std::string_view fileName);
+
+// Ends the program; the terminal is put back first.
+[[noreturn]] void ExitProgramWithCode(int code);
+// Tests replace the end of the process (the hook must not return); nullptr: exit.
+void SetExitHook(void (*hook)(int code));
+
+// Something that must run before the process ends on any path (the terminal layer
+// puts the screen back here). Runs once, in the reverse order of registration.
+void RegisterExitRestore(void (*restore)());
+void RunExitRestores();
+
+// Paths. DOS form: "C:\WORK\DANE" (drive C: is "/"; other letters only where
+// VELTRAX_DRIVE_<L> maps them). Host form: a Linux path.
+std::string HostToDosPath(const std::string& host);
+// Converts a DOS-form or relative path to the host; nullopt for a drive that isn't there.
+std::optional<std::string> DosToHostPath(std::string_view dos);
+
+// The current directory in DOS form ("C:\" for the root, no trailing backslash otherwise).
+std::string GetCurrentDir();
+int ChangeDir(std::string_view dosPath);  // DOS error, 0 on success
+
+// Resolves a name the way DOS looked it up: the exact name, else an existing entry of
+// the same directory whose name differs only in ASCII letter case (every component).
+// Returns the host path of the existing file or directory, or nullopt.
+std::optional<std::string> FindExisting(std::string_view dosPath);
+
+// The host path a new file of this name gets: an existing entry of another case is
+// reused, otherwise the name as given.
+std::string HostPathForWrite(std::string_view dosPath);
+
+// True when the name is an existing regular file (DOS: normal and system files).
+bool RegularFileExists(std::string_view dosPath);
+
+// Directory of the running executable (host form, no trailing slash).
+std::string ExecutableDir();
+// Host path of the running executable.
+std::string ExecutablePath();
+
+std::optional<std::string> GetEnv(const char* name);

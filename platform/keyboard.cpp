@@ -1,0 +1,39 @@
+#include "platform/keyboard.h"
+
+#include <deque>
+
+#include "platform/console.h"
+#include "platform/screen_backend.h"
+
+namespace {
+std::deque<uint8_t> KeyBuffer;
+}
+
+bool WaitForKey(std::optional<int64_t> deadlineMs) {
+  while (KeyBuffer.empty()) {
+    PresentScreen();
+    ScreenBackend* b = ActiveScreenBackend();
+    if (!b) return false;
+    if (!b->WaitForKeys(KeyBuffer, deadlineMs)) return !KeyBuffer.empty();
+  }
+  return true;
+}
+
+bool KeyPressed() {
+  if (!KeyBuffer.empty()) return true;
+  ScreenBackend* b = ActiveScreenBackend();
+  if (!b) return false;
+  // A zero wait: whatever has arrived by now.
+  b->WaitForKeys(KeyBuffer, int64_t{-1});
+  return !KeyBuffer.empty();
+}
+
+uint8_t ReadKey() {
+  WaitForKey(std::nullopt);
+  if (KeyBuffer.empty()) return 27;  // no keyboard at all: Esc, so that loops end
+  uint8_t k = KeyBuffer.front();
+  KeyBuffer.pop_front();
+  return k;
+}
+
+void ClearKeyBuffer() { KeyBuffer.clear(); }

@@ -1,0 +1,14 @@
+// The keyboard as DOS delivered it: one byte at a time, an extended key as 0 followed
+// by its scan code. Waiting blocks until a key or a deadline; nothing spins.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+bool KeyPressed();
+// Blocks until a key is there and takes it from the buffer.
+uint8_t ReadKey();
+// Blocks until a key is in the buffer or the steady clock reaches deadlineMs
+// (nullopt: no deadline). True when a key is there; the key stays in the buffer.
+bool WaitForKey(std::optional<int64_t> deadlineMs);
+// Drops everything in the buffer (tests).
+void ClearKeyBuffer();

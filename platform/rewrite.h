@@ -1,0 +1,37 @@
+// Rewriting a data file through a temporary file, safely: at no moment is the data
+// file missing or half-written, whatever is killed or fails, and two programs never
+// rewrite (or append to) one directory's files at once.
+#pragma once
+#include <string>
+
+// One lock per directory (an flock on the directory itself, so no lock file is left
+// behind). Lock() waits while another program holds it.
+struct DirectoryLock {
+  int Fds[2] = {-1, -1};
+};
+
+// Locks the directory of the file and, when it is another one, the current directory
+// too (where the temporary file lives). Returns a DOS error, 0 on success.
+int LockForRewrite(DirectoryLock& lock, const std::string& dataHostPath);
+// Locks only the directory of the file (for an append).
+int LockForAppend(DirectoryLock& lock, const std::string& dataHostPath);
+void Unlock(DirectoryLock& lock);
+
+// Directory part of a host path ("." when it has none).
+std::string DirectoryOf(const std::string& hostPath);
+
+// Syncs a directory so that renames in it survive a crash.
+int SyncDirectory(const std::string& dirHostPath);
+
+// Puts the finished, synced temporary file in place of the data file and keeps the old
+// content under backupHostPath: the backup is made by a hard link (a copy where links
+// are not supported) while the data name still holds the old file, then the temporary
+// file takes the data name by an atomic rename. Entries whose names differ from the
+// backup name only in ASCII case are removed, so one backup remains. Returns a DOS
+// error and the file it concerns.
+int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dataHostPath,
+                         const std::string& backupHostPath, std::string& failedFile);
+
+// The same without a backup: the temporary file takes the data name atomically.
+int ReplaceWithoutBackup(const std::string& tempHostPath, const std::string& dataHostPath,
+                         std::string& failedFile);

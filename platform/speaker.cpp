@@ -1,0 +1,24 @@
+#include "platform/speaker.h"
+
+#include "platform/clock.h"
+#include "platform/screen_backend.h"
+
+namespace {
+unsigned SoundingHz = 0;
+std::vector<Tone> Tones;
+}  // namespace
+
+void Sound(unsigned hz) {
+  SoundingHz = hz;
+  Tones.push_back({hz, 0});
+  if (ScreenBackend* b = ActiveScreenBackend()) b->Bell();
+}
+
+void NoSound() { SoundingHz = 0; }
+
+void Delay(unsigned ms) {
+  if (SoundingHz != 0 && !Tones.empty()) Tones.back().Ms += ms;
+  ClockSleepMs(ms);
+}
+
+std::vector<Tone>& RecordedTones() { return Tones; }

@@ -1,0 +1,243 @@
+#include "platform/textfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos.h"
+#include "platform/fault.h"
+#include "platform/sysio.h"
+
+namespace {
+constexpr std::size_t ReadChunk = 1 << 18;
+constexpr std::size_t WriteChunk = 1 << 16;
+
+// Fills the buffer; false when nothing more can be read.
+bool Refill(TextReader& r) {
+  if (r.SourceDone) return false;
+  if (r.Pos > 0) {
+    std::memmove(r.Buffer.data(), r.Buffer.data() + r.Pos, r.End - r.Pos);
+    r.End -= r.Pos;
+    r.Pos = 0;
+  }
+  if (r.Buffer.size() < r.End + ReadChunk) r.Buffer.resize(r.End + ReadChunk);
+  for (;;) {
+    ssize_t n = read(r.Fd, r.Buffer.data() + r.End, ReadChunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.Error = DosErrorFromErrno(errno);
+      r.SourceDone = true;
+      return false;
+    }
+    if (n == 0) {
+      r.SourceDone = true;
+      return false;
+    }
+    if (r.StopAtCtrlZ) {
+      void* z = std::memchr(r.Buffer.data() + r.End, 0x1A, static_cast<std::size_t>(n));
+      if (z) {
+        n = static_cast<char*>(z) - (r.Buffer.data() + r.End);
+        r.SourceDone = true;
+        r.HitCtrlZ = true;
+      }
+    }
+    r.End += static_cast<std::size_t>(n);
+    return n > 0 || !r.SourceDone;
+  }
+}
+}  // namespace
+
+int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ) {
+  CloseTextReader(r);
+  r = TextReader{};
+  r.Name = hostPath;
+  r.StopAtCtrlZ = stopAtCtrlZ;
+  int fd = SysOpen(hostPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    return DosAccessDenied;
+  }
+  r.Fd = fd;
+  return DosOk;
+}
+
+bool TextEof(TextReader& r) {
+  if (r.Pos < r.End) return false;
+  while (r.Pos >= r.End) {
+    if (!Refill(r)) return r.Pos >= r.End;
+  }
+  return false;
+}
+
+void ReadTextLine(TextReader& r, std::string& line, std::size_t maxLength) {
+  line.clear();
+  bool pendingCr = false;  // a CR at the end of a chunk: the line end, if LF follows
+  auto keep = [&](const char* data, std::size_t n) {
+    if (line.size() < maxLength) line.append(data, std::min(n, maxLength - line.size()));
+  };
+  for (;;) {
+    if (r.Pos >= r.End && !Refill(r) && r.Pos >= r.End) return;  // end of file
+    const char* start = r.Buffer.data() + r.Pos;
+    std::size_t avail = r.End - r.Pos;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
+    if (pendingCr && !(lf == start)) keep("\r", 1);
+    pendingCr = false;
+    if (!lf) {
+      std::size_t n = avail;
+      if (start[n - 1] == '\r') {
+        pendingCr = true;
+        --n;
+      }
+      keep(start, n);
+      r.Pos = r.End;
+      continue;
+    }
+    std::size_t len = static_cast<std::size_t>(lf - start);
+    keep(start, len > 0 && start[len - 1] == '\r' ? len - 1 : len);
+    r.Pos += len + 1;
+    return;
+  }
+}
+
+std::string ReadTextLine(TextReader& r, std::size_t maxLength) {
+  std::string line;
+  ReadTextLine(r, line, maxLength);
+  return line;
+}
+
+int RewindTextReader(TextReader& r) {
+  if (r.Fd < 0) return DosFileNotOpen;
+  if (lseek(r.Fd, 0, SEEK_SET) < 0) return DosErrorFromErrno(errno);
+  r.Pos = r.End = 0;
+  r.SourceDone = false;
+  r.HitCtrlZ = false;
+  return DosOk;
+}
+
+void CloseTextReader(TextReader& r) {
+  if (r.Fd >= 0) close(r.Fd);
+  r.Fd = -1;
+  r.Buffer.clear();
+  r.Buffer.shrink_to_fit();
+  r.Pos = r.End = 0;
+}
+
+namespace {
+
+int FinishOpen(TextWriter& w, int fd, const std::string& hostPath) {
+  CloseTextWriter(w);
+  w = TextWriter{};
+  w.Name = hostPath;
+  if (fd < 0) return DosErrorFromErrno(errno);
+  w.Fd = fd;
+  return DosOk;
+}
+
+void WriteOut(TextWriter& w) {
+  std::size_t done = 0;
+  while (done < w.Buffer.size() && w.Error == 0) {
+    ssize_t n = SysWrite(w.Fd, w.Buffer.data() + done, w.Buffer.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      w.Error = DosErrorFromErrno(n < 0 ? errno : ENOSPC);
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  w.Buffer.clear();
+}
+
+}  // namespace
+
+int CreateTextWriter(TextWriter& w, const std::string& hostPath) {
+  int fd = SysOpen(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  return FinishOpen(w, fd, hostPath);
+}
+
+int CreateTextWriterFresh(TextWriter& w, const std::string& hostPath) {
+  struct stat st;
+  if (lstat(hostPath.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    if (SysUnlink(hostPath.c_str()) != 0 && errno != ENOENT) return FinishOpen(w, -1, hostPath);
+  }
+  int fd = SysOpen(hostPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  return FinishOpen(w, fd, hostPath);
+}
+
+int AppendTextWriter(TextWriter& w, const std::string& hostPath) {
+  int fd = SysOpen(hostPath.c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd >= 0) {
+    off_t size = lseek(fd, 0, SEEK_END);
+    off_t from = size > 128 ? size - 128 : 0;
+    char tail[128];
+    off_t cut = size;
+    if (size > 0 && pread(fd, tail, static_cast<std::size_t>(size - from), from) == size - from) {
+      for (off_t i = 0; i < size - from; ++i)
+        if (tail[i] == 0x1A) {
+          cut = from + i;
+          break;
+        }
+    }
+    if (cut < size && ftruncate(fd, cut) != 0) {
+      int e = errno;
+      close(fd);
+      errno = e;
+      fd = -1;
+    } else if (fd >= 0) {
+      lseek(fd, 0, SEEK_END);
+    }
+  }
+  return FinishOpen(w, fd, hostPath);
+}
+
+void WriteText(TextWriter& w, std::string_view text) {
+  if (w.Fd < 0) {
+    if (w.Error == 0) w.Error = DosFileNotOpen;
+    return;
+  }
+  w.Buffer.append(text);
+  if (w.Buffer.size() >= WriteChunk) WriteOut(w);
+}
+
+void WriteTextLine(TextWriter& w, std::string_view text) {
+  WriteText(w, text);
+  WriteText(w, "\r\n");
+}
+
+int FlushTextWriter(TextWriter& w) {
+  if (w.Fd >= 0 && !w.Buffer.empty()) WriteOut(w);
+  return w.Error;
+}
+
+int SyncTextWriter(TextWriter& w) {
+  FlushTextWriter(w);
+  if (w.Fd >= 0 && w.Error == 0 && SysFsync(w.Fd) != 0) w.Error = DosErrorFromErrno(errno);
+  return w.Error;
+}
+
+int CloseTextWriter(TextWriter& w) {
+  if (w.Fd < 0) return w.Error;
+  FlushTextWriter(w);
+  if (close(w.Fd) != 0 && w.Error == 0) w.Error = DosErrorFromErrno(errno);
+  w.Fd = -1;
+  return w.Error;
+}
+
+bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
+  bytes.clear();
+  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return true;
+}

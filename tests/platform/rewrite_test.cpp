@@ -1,0 +1,36 @@
+#include "platform/rewrite.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/textfile.h"
+#include "tests/support/tmux_session.h"
+
+TEST(Rewrite, ReplaceKeepsTheOldContentAsTheOneBackup) {
+  std::string dir = MakeTempDir("replace");
+  WriteFileBytes(dir + "/DANE.DAT", "old\r\n");
+  WriteFileBytes(dir + "/dane.bak", "older\r\n");  // the same backup to DOS
+  WriteFileBytes(dir + "/DANE.BAK", "oldest\r\n");
+  WriteFileBytes(dir + "/@#$.@#$", "new\r\n");
+  std::string failed;
+  ASSERT_EQ(ReplaceKeepingBackup(dir + "/@#$.@#$", dir + "/DANE.DAT", dir + "/DANE.BAK", failed), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), "new\r\n");
+  EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), "old\r\n");
+  struct stat st;
+  EXPECT_NE(stat((dir + "/dane.bak").c_str(), &st), 0);
+  EXPECT_NE(stat((dir + "/@#$.@#$").c_str(), &st), 0);
+}
+
+TEST(Rewrite, ALockedDirectoryIsLockedForEveryone) {
+  std::string dir = MakeTempDir("lock");
+  DirectoryLock first, second;
+  ASSERT_EQ(LockForAppend(first, dir + "/X.DAT"), 0);
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);  // another holder can't take it
+  Unlock(first);
+  EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  close(fd);
+}

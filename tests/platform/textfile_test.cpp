@@ -1,0 +1,79 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "tests/support/tmux_session.h"
+
+namespace {
+
+std::vector<std::string> ReadAll(const std::string& bytes, std::size_t max = 255, bool ctrlZ = true) {
+  std::string dir = MakeTempDir("textfile");
+  std::string path = dir + "/f.txt";
+  WriteFileBytes(path, bytes);
+  TextReader r;
+  EXPECT_EQ(OpenTextReader(r, path, ctrlZ), 0);
+  std::vector<std::string> lines;
+  while (!TextEof(r)) lines.push_back(ReadTextLine(r, max));
+  CloseTextReader(r);
+  return lines;
+}
+
+}  // namespace
+
+TEST(TextReader, ReadsLinesAsTheDosRunTimeDid) {
+  struct Case {
+    std::string Bytes;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},               // LF alone; no final line end
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\rb\r\n", {"a\rb"}},             // a lone CR is a character
+      {"a\r\nb\x1A" "c\r\n", {"a", "b"}},  // 0x1A ends the file
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadAll(c.Bytes), c.Lines) << c.Bytes;
+  EXPECT_EQ(ReadAll("a\x1A" "b", 255, false), (std::vector<std::string>{"a\x1A" "b"}));
+}
+
+TEST(TextReader, CutsLongLinesAndSkipsTheirRest) {
+  std::string longLine(300000, 'x');  // crosses the reader's buffer too
+  auto lines = ReadAll(longLine + "\r\nnext\r\n");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::string(255, 'x'));
+  EXPECT_EQ(lines[1], "next");
+  EXPECT_EQ(ReadAll(std::string(150, 'y') + "\n", 100)[0], std::string(100, 'y'));
+}
+
+TEST(TextWriter, EndsLinesWithCrLfAndAppendsOverAnEndOfFileMark) {
+  std::string dir = MakeTempDir("textwriter");
+  std::string path = dir + "/f.txt";
+  TextWriter w;
+  ASSERT_EQ(CreateTextWriter(w, path), 0);
+  WriteTextLine(w, "#");
+  WriteTextLine(w, "Firma");
+  ASSERT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(path), "#\r\nFirma\r\n");
+
+  WriteFileBytes(path, "a\r\n\x1A");
+  ASSERT_EQ(AppendTextWriter(w, path), 0);
+  WriteTextLine(w, "b");
+  ASSERT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(path), "a\r\nb\r\n");
+}
+
+TEST(TextWriter, AFreshFileNeverFollowsAPlantedLink) {
+  std::string dir = MakeTempDir("fresh");
+  WriteFileBytes(dir + "/victim", "keep");
+  ASSERT_EQ(symlink((dir + "/victim").c_str(), (dir + "/tmp").c_str()), 0);
+  TextWriter w;
+  ASSERT_EQ(CreateTextWriterFresh(w, dir + "/tmp"), 0);
+  WriteTextLine(w, "new");
+  ASSERT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/victim"), "keep");
+  EXPECT_EQ(ReadFileBytes(dir + "/tmp"), "new\r\n");
+}

@@ -1,0 +1,133 @@
+#include "tests/support/tmux_session.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+int Counter = 0;
+
+}  // namespace
+
+std::string RunCapture(const std::string& command, int* exitCode) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) {
+    if (exitCode) *exitCode = -1;
+    return out;
+  }
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int status = pclose(p);
+  if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+std::string MakeTempDir(const std::string& tag) {
+  const char* base = std::getenv("TMPDIR");
+  std::string root = base && *base ? base : "/tmp";
+  std::string tmpl = root + "/veltrax-" + tag + "-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back(0);
+  if (!mkdtemp(buf.data())) return {};
+  return buf.data();
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string BinDir() {
+#ifdef VELTRAX_BIN_DIR
+  return VELTRAX_BIN_DIR;
+#else
+  return ".";
+#endif
+}
+
+TmuxSession::TmuxSession(const std::string& workDir, const std::string& command, int columns,
+                         int rows, const std::string& term)
+    : WorkDir(workDir) {
+  Socket = "veltrax-test-" + std::to_string(getpid()) + "-" + std::to_string(++Counter);
+  // The pane keeps its content after the program ends, so that the exit screen can be
+  // read and the exit status asked for.
+  std::string cmd = "tmux -L " + Socket + " -f /dev/null new-session -d -x " +
+                    std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
+                    Quote(workDir) + " -e TERM=" + term + " " +
+                    Quote("cd " + Quote(workDir) + " && " + command) +
+                    " \\; set-option -g escape-time 0 \\; set-option -g remain-on-exit on"
+                    " \\; set-option -g status off";
+  int code = 0;
+  RunCapture(cmd + " 2>&1", &code);
+  Started = code == 0;
+  RunCapture("tmux -L " + Socket + " set-option -g default-terminal " + term + " 2>/dev/null");
+}
+
+TmuxSession::~TmuxSession() { RunCapture("tmux -L " + Socket + " kill-server 2>/dev/null"); }
+
+void TmuxSession::SendKeys(const std::vector<std::string>& keys) {
+  for (const std::string& k : keys) RunCapture("tmux -L " + Socket + " send-keys " + k);
+}
+
+void TmuxSession::SendText(const std::string& utf8) {
+  RunCapture("tmux -L " + Socket + " send-keys -l " + Quote(utf8));
+}
+
+std::string TmuxSession::Capture(bool withEscapes) const {
+  return RunCapture("tmux -L " + Socket + " capture-pane -p " + (withEscapes ? "-e " : "") +
+                    "2>/dev/null");
+}
+
+bool TmuxSession::WaitFor(const std::string& utf8, int timeoutMs) const {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    if (Capture().find(utf8) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+bool TmuxSession::Alive() const {
+  std::string dead = RunCapture("tmux -L " + Socket + " display-message -p '#{pane_dead}' 2>/dev/null");
+  return dead.rfind("0", 0) == 0;
+}
+
+int TmuxSession::WaitForExit(int timeoutMs) const {
+  for (int waited = 0; waited <= timeoutMs; waited += 50) {
+    std::string s =
+        RunCapture("tmux -L " + Socket + " display-message -p '#{pane_dead} #{pane_dead_status}' 2>/dev/null");
+    if (s.rfind("1", 0) == 0) return std::atoi(s.c_str() + 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return -1;
+}
+
+void TmuxSession::Resize(int columns, int rows) {
+  RunCapture("tmux -L " + Socket + " resize-window -x " + std::to_string(columns) + " -y " +
+             std::to_string(rows) + " 2>/dev/null");
+}

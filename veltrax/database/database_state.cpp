@@ -1,0 +1,3 @@
+#include "veltrax/database/database_state.h"
+
+DatabaseRecord Database;

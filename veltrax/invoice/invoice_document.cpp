@@ -1,0 +1,3 @@
+#include "veltrax/invoice/invoice_document.h"
+
+InvoiceDocumentRecord InvoiceDocument;

@@ -1,0 +1,3 @@
+#include "veltrax/transfer/transfer_order.h"
+
+TransferOrderRecord TransferOrder;
