@@ -112,6 +112,12 @@ bool TmuxSession::WaitFor(const std::string& utf8, int timeoutMs) const {
   return false;
 }
 
+std::string TmuxSession::Format(const std::string& format) const {
+  std::string s = RunCapture("tmux -L " + Socket + " display-message -p " + Quote(format) + " 2>/dev/null");
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
 bool TmuxSession::Alive() const {
   std::string dead = RunCapture("tmux -L " + Socket + " display-message -p '#{pane_dead}' 2>/dev/null");
   return dead.rfind("0", 0) == 0;

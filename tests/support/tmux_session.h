@@ -26,6 +26,8 @@ struct TmuxSession {
   // Polls until the program has ended; its exit status (or -1 on time-out).
   int WaitForExit(int timeoutMs = 10000) const;
   bool Alive() const;
+  // A tmux format of the pane, e.g. "#{alternate_on}" or "#{cursor_flag}".
+  std::string Format(const std::string& format) const;
   void Resize(int columns, int rows);
 };
 

@@ -1,0 +1,147 @@
+// VELTRAX in a real terminal emulator, as a new user would see it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/support/tmux_session.h"
+
+namespace {
+
+const std::string DefaultConfig = "110011111100\r\n0\r\n7\r\n22\r\n";
+
+std::string Veltrax(const std::string& args = "") {
+  return BinDir() + "/veltrax" + (args.empty() ? "" : " " + args);
+}
+
+std::string Line(const std::string& screen, int row) {
+  std::size_t at = 0;
+  for (int r = 1; r < row && at != std::string::npos; ++r) {
+    at = screen.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return {};
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
+// Which item of the bar is shown black on its colour: the SGR right before its text.
+bool HighlightedAt(const TmuxSession& t, const std::string& text) {
+  std::string screen = t.Capture(true);
+  std::size_t at = screen.find(text);
+  if (at == std::string::npos) return false;
+  std::size_t esc = screen.rfind("\x1b[", at);
+  std::string sgr = screen.substr(esc, at - esc);
+  // Black text on a coloured background: a background code 41-47, 100-107 or 48;2;...
+  bool background = sgr.find("48;") != std::string::npos || sgr.find(";10") != std::string::npos ||
+                    sgr.find("[10") != std::string::npos || sgr.find(";4") != std::string::npos ||
+                    sgr.find("[4") != std::string::npos;
+  return background;
+}
+
+struct VeltraxE2E : ::testing::Test {
+  std::string Dir = MakeTempDir("e2e");
+};
+
+}  // namespace
+
+TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
+  TmuxSession t(Dir, Veltrax());
+  ASSERT_TRUE(t.Started);
+  ASSERT_TRUE(t.WaitFor("Naciśnij ENTER ..."));
+  std::string screen = t.Capture();
+  EXPECT_EQ(Line(screen, 1), "Brak pliku konfiguracyjnego.");
+  EXPECT_EQ(Line(screen, 2), "Tworzę zbiór VELTRAX.CFG z domyślną konfiguracją.");
+  EXPECT_EQ(Line(screen, 3), "");
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+  t.SendKeys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("Koniec"));
+  screen = t.Capture();
+  EXPECT_EQ(Line(screen, 1).substr(0, 4), "┌───");
+  std::string bar = Line(screen, 2);
+  EXPECT_EQ(bar, "│ Pliki  Konfiguracja     Baza danych  Opcje  Faktura  Przelew      Koniec  │");
+  EXPECT_EQ(t.Format("#{alternate_on}"), "1");
+  EXPECT_TRUE(HighlightedAt(t, " Pliki "));
+  EXPECT_FALSE(HighlightedAt(t, " Koniec "));
+
+  t.SendKeys({"Escape", "Escape"});
+  EXPECT_EQ(t.WaitForExit(), 0);
+  EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+  EXPECT_EQ(t.Format("#{cursor_flag}"), "1");
+  EXPECT_EQ(t.Format("#{keypad_cursor_flag}"), "0");
+  EXPECT_TRUE(t.WaitFor("VELTRAX 2.26"));
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig + "STAR LC-20\r\n");
+}
+
+TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  TmuxSession t(Dir, Veltrax());
+  ASSERT_TRUE(t.WaitFor("Koniec"));
+  t.SendKeys({"Left"});
+  ASSERT_TRUE(t.WaitFor("Koniec"));
+  for (int i = 0; i < 40 && !HighlightedAt(t, " Koniec "); ++i) usleep(50000);
+  EXPECT_TRUE(HighlightedAt(t, " Koniec "));
+  t.SendKeys({"Right", "M"});  // wraps to Pliki, then M moves like the right arrow
+  for (int i = 0; i < 40 && !HighlightedAt(t, " Konfiguracja "); ++i) usleep(50000);
+  EXPECT_TRUE(HighlightedAt(t, " Konfiguracja "));
+  t.SendKeys({"Down"});  // opens the item: its drop-down hangs under the bar
+  for (int i = 0; i < 40 && Line(t.Capture(), 6).find("└") == std::string::npos; ++i) usleep(50000);
+  EXPECT_NE(Line(t.Capture(), 6).find("└"), std::string::npos);
+  t.SendKeys({"Right"});  // straight to the neighbour
+  for (int i = 0; i < 40 && !HighlightedAt(t, " Baza danych "); ++i) usleep(50000);
+  EXPECT_TRUE(HighlightedAt(t, " Baza danych "));
+  t.SendKeys({"Escape"});
+  for (int i = 0; i < 40 && Line(t.Capture(), 11).find("└") != std::string::npos; ++i) usleep(50000);
+  t.SendKeys({"Escape", "Right", "Escape"});  // disarmed: still running
+  usleep(300000);
+  EXPECT_TRUE(t.Alive());
+  t.SendKeys({"Escape", "Escape"});
+  EXPECT_EQ(t.WaitForExit(), 0);
+}
+
+TEST_F(VeltraxE2E, UsageTextAndOtherSwitches) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  int code = -1;
+  std::string out = RunCapture("cd '" + Dir + "' && " + Veltrax("/h") + " </dev/null", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(out,
+            "Veltrax (wersja 2.26)\n\nWpisanie VELTRAX [/?|/H] wyświetla tę stronę.\n\n"
+            "Składnia:  VELTRAX [nazwa[.DAT]]\n\n"
+            "              nazwa[.DAT] - dane z pliku nazwa.dat bedą wgrane automatycznie\n\n\n");
+  TmuxSession t(Dir, Veltrax("/x"));
+  EXPECT_TRUE(t.WaitFor("Koniec"));
+}
+
+TEST_F(VeltraxE2E, DamagedConfigurationsEndWithTheirMessage) {
+  const struct {
+    std::string Bytes, FirstLine;
+  } cases[] = {
+      {"110011111100 \r\n0\r\n7\r\n22\r\n",
+       "Uszkodzony plik konfiguracyjny. Skasuj VELTRAX.CFG i ponownie uruchom program."},
+      {"110011111100\r\n0\r\n7%\r\n22\r\n",
+       "Uszkodzony plik konfiguracyjny. Skasuj VELTRAX.CFG i ponownie uruchom program."},
+      {"110011111100\r\n0\r\n7\r\n22\r\nepson lx-300\r\n",
+       "Plik konfiguracyjny powinien zawierać nazwę drukarki:"},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(Dir + "/VELTRAX.CFG", c.Bytes);
+    TmuxSession t(Dir, Veltrax());
+    EXPECT_EQ(t.WaitForExit(), 1);
+    EXPECT_EQ(Line(t.Capture(), 1), c.FirstLine);
+    EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), c.Bytes);
+  }
+}
+
+TEST_F(VeltraxE2E, AnUnwritableDirectoryGetsTheRunTimeErrorReport) {
+  if (geteuid() == 0) {
+    // root writes anywhere: a directory that isn't one stands in for it.
+    std::string file = Dir + "/VELTRAX.CFG";
+    ASSERT_EQ(mkdir(file.c_str(), 0755), 0);
+  } else {
+    chmod(Dir.c_str(), 0555);
+  }
+  TmuxSession t(Dir, Veltrax() + "; echo status=$?");
+  EXPECT_TRUE(t.WaitFor("Runtime error 5"));
+  EXPECT_TRUE(t.WaitFor("status=5"));
+  EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+  chmod(Dir.c_str(), 0755);
+}

@@ -1,0 +1,106 @@
+#include "veltrax/shell/startup.h"
+
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/textfile.h"
+#include "veltrax/database/database_state.h"
+#include "veltrax/database/load_data_file.h"
+#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/shell/main_menu.h"
+#include "veltrax/shell/program_state.h"
+#include "veltrax/shell/screen_kit.h"
+#include "veltrax/shell/self_check.h"
+#include "veltrax/shell/settings.h"
+#include "veltrax/transfer/transfer_order.h"
+
+namespace {
+
+void WriteUsageLines(std::string_view major, std::string_view minor) {
+  std::string first = "Veltrax (wersja ";
+  first.append(major);
+  first += '.';
+  first.append(minor);
+  first += ')';
+  const std::string_view lines[] = {
+      first,
+      "Wpisanie VELTRAX [/?|/H] wyświetla tę stronę."_mz,
+      "Składnia:  VELTRAX [nazwa[.DAT]]"_mz,
+      "              nazwa[.DAT] - dane z pliku nazwa.dat bedą wgrane automatycznie"_mz,
+  };
+  for (std::string_view line : lines) {
+    WriteLn(line);
+    WriteLn();
+  }
+  WriteLn();
+}
+
+bool IsHelpRequest(std::string_view p) { return p == "/?" || p == "/h" || p == "/H"; }
+
+// A file named on the command line that exists but can't be read would stop the
+// program with a run-time error while it is counted; it is reported as a bad parameter.
+bool UnreadableDataFile(const std::string& name) {
+  auto host = FindExisting(name);
+  if (!host) return false;  // missing: the loader says so
+  TextReader r;
+  int err = OpenTextReader(r, *host);
+  CloseTextReader(r);
+  return err != 0;
+}
+
+}  // namespace
+
+void ShowUsage(std::string_view major, std::string_view minor) {
+  WriteUsageLines(major, minor);
+  ExitProgramWithCode(0);
+}
+
+void StartProgram(int argc, char** argv) {
+  CheckOwnSize();
+  Shell.FileManagerEntryCount = 25;
+  Shell.StartDir = GetCurrentDir();
+  Shell.HomeDir = Shell.StartDir;
+  const CalendarDate today = ReadTodayDate();
+  InvoiceDocument.SaleDate = today;
+  InvoiceDocument.IssueDate = today;
+  TransferOrder.TransferDate = today;
+  InvoiceDocument.PaymentDate = today;
+  Shell.TodayDate = today;
+  const std::string_view dayNames[7] = {"N", "Po", "Wt", "Śr"_mz, "Cz", "Pt", "So"};
+  for (int i = 0; i < 7; ++i) Shell.DayNames[i] = dayNames[i];
+  SetDefaultSettings();
+  InvoiceDocument.PaymentTermDays = 14;
+  ReadConfig(Settings.ConfigFileName, OptionCount, Settings.Options, RateCount, Settings.VatRates,
+             Settings.PrinterName, false);
+
+  Database.DataFileName = "VELTRAX.DAT";
+  if (Settings.Options[AutoLoadData]) LoadDataFile(Database.DataFileName, true, false);
+  else Database.DataFileName.clear();
+
+  const std::string parameter = argc > 1 ? argv[1] : "";
+  if (IsHelpRequest(parameter)) ShowUsage(VersionMajor, VersionMinor);
+  if (!Settings.Options[AutoLoadData] && !parameter.empty() &&
+      parameter.find('/') == std::string::npos) {
+    Database.DataFileName = CompleteDataFileName(parameter);
+    if (UnreadableDataFile(Database.DataFileName)) {
+      TextColor(White);
+      WriteLn("Próba uruchomienia programu do sortowania nie powiodła się."_mz);
+      WriteLn("BŁĘDNY PARAMETR LUB BŁĄD ODCZYTU PLIKU."_mz);
+      TextColor(LightGrey);
+      WriteUsageLines(VersionMajor, VersionMinor);
+      ExitProgramWithCode(1);
+    }
+    LoadDataFile(Database.DataFileName, true, false);
+  }
+
+  EnterTextMode();
+  ColourOnBlack(Black);
+  ClrScr();
+  SetCursorVisible(false);
+  Shell.SelectedMenu = 1;
+  for (int i = 1; i <= 6; ++i) Shell.MenuCursor[i] = 1;
+  Shell.MenuOpen = false;
+  MainMenu();
+}
