@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <climits>
 #include <string>
 
 namespace {
@@ -49,6 +50,10 @@ double CpuSeconds(pid_t pid) {
 
 int main(int argc, char** argv) {
   std::string bin = argc > 1 ? argv[1] : "build/bin";
+  if (char* full = realpath(bin.c_str(), nullptr)) {
+    bin = full;
+    free(full);
+  }
   int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 10;
   char dir[] = "/tmp/veltrax-bench-XXXXXX";
   if (!mkdtemp(dir)) return 1;
@@ -69,7 +74,7 @@ int main(int argc, char** argv) {
   }
   std::string start = Drain(master, 500);
   if (start.find("Koniec") == std::string::npos) {
-    std::fprintf(stderr, "veltrax did not show its menu bar\n");
+    std::fprintf(stderr, "veltrax did not show its menu bar: %zu bytes\n", start.size());
     kill(pid, SIGKILL);
     return 1;
   }

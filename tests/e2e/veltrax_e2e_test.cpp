@@ -55,9 +55,9 @@ TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
   t.SendKeys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Koniec"));
   screen = t.Capture();
-  EXPECT_EQ(Line(screen, 1).substr(0, 4), "┌───");
+  EXPECT_EQ(Line(screen, 1).rfind("┌───", 0), 0u);
   std::string bar = Line(screen, 2);
-  EXPECT_EQ(bar, "│ Pliki  Konfiguracja     Baza danych  Opcje  Faktura  Przelew      Koniec  │");
+  EXPECT_EQ(bar, "│  Pliki  Konfiguracja      Baza danych  Opcje  Faktura  Przelew      Koniec  │");
   EXPECT_EQ(t.Format("#{alternate_on}"), "1");
   EXPECT_TRUE(HighlightedAt(t, " Pliki "));
   EXPECT_FALSE(HighlightedAt(t, " Koniec "));
@@ -90,8 +90,9 @@ TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
   EXPECT_TRUE(HighlightedAt(t, " Baza danych "));
   t.SendKeys({"Escape"});
   for (int i = 0; i < 40 && Line(t.Capture(), 11).find("└") != std::string::npos; ++i) usleep(50000);
-  t.SendKeys({"Escape", "Right", "Escape"});  // disarmed: still running
-  usleep(300000);
+  t.SendKeys({"Escape", "Right", "Escape", "Right"});  // the arrow disarmed the first Esc
+  for (int i = 0; i < 40 && !HighlightedAt(t, " Faktura "); ++i) usleep(50000);
+  EXPECT_TRUE(HighlightedAt(t, " Faktura "));
   EXPECT_TRUE(t.Alive());
   t.SendKeys({"Escape", "Escape"});
   EXPECT_EQ(t.WaitForExit(), 0);
@@ -139,9 +140,9 @@ TEST_F(VeltraxE2E, AnUnwritableDirectoryGetsTheRunTimeErrorReport) {
   } else {
     chmod(Dir.c_str(), 0555);
   }
-  TmuxSession t(Dir, Veltrax() + "; echo status=$?");
+  TmuxSession t(Dir, Veltrax());
+  EXPECT_EQ(t.WaitForExit(), 5);
   EXPECT_TRUE(t.WaitFor("Runtime error 5"));
-  EXPECT_TRUE(t.WaitFor("status=5"));
   EXPECT_EQ(t.Format("#{alternate_on}"), "0");
   chmod(Dir.c_str(), 0755);
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -23,6 +24,7 @@ std::string Quote(const std::string& s) {
 }
 
 int Counter = 0;
+constexpr const char* ExitMark = "[exit-status=";
 
 }  // namespace
 
@@ -75,14 +77,14 @@ TmuxSession::TmuxSession(const std::string& workDir, const std::string& command,
                          int rows, const std::string& term)
     : WorkDir(workDir) {
   Socket = "veltrax-test-" + std::to_string(getpid()) + "-" + std::to_string(++Counter);
-  // The pane keeps its content after the program ends, so that the exit screen can be
-  // read and the exit status asked for.
-  std::string cmd = "tmux -L " + Socket + " -f /dev/null new-session -d -x " +
+  // When the program ends the shell notes its exit status on the screen and stays, so that
+  // the pane keeps the program's last screen and the terminal's modes can be asked for.
+  std::string script = "cd " + Quote(workDir) + " && " + command +
+                       "; printf '\\n" + ExitMark + "%d]\\n' $?; exec sleep 3600";
+  std::string cmd = "tmux -L " + Socket + " -f /dev/null start-server \\; set-option -g escape-time 0"
+                    " \\; set-option -g status off \\; new-session -d -x " +
                     std::to_string(columns) + " -y " + std::to_string(rows) + " -c " +
-                    Quote(workDir) + " -e TERM=" + term + " " +
-                    Quote("cd " + Quote(workDir) + " && " + command) +
-                    " \\; set-option -g escape-time 0 \\; set-option -g remain-on-exit on"
-                    " \\; set-option -g status off";
+                    Quote(workDir) + " -e TERM=" + term + " " + Quote(script);
   int code = 0;
   RunCapture(cmd + " 2>&1", &code);
   Started = code == 0;
@@ -118,16 +120,13 @@ std::string TmuxSession::Format(const std::string& format) const {
   return s;
 }
 
-bool TmuxSession::Alive() const {
-  std::string dead = RunCapture("tmux -L " + Socket + " display-message -p '#{pane_dead}' 2>/dev/null");
-  return dead.rfind("0", 0) == 0;
-}
+bool TmuxSession::Alive() const { return Capture().find(ExitMark) == std::string::npos; }
 
 int TmuxSession::WaitForExit(int timeoutMs) const {
   for (int waited = 0; waited <= timeoutMs; waited += 50) {
-    std::string s =
-        RunCapture("tmux -L " + Socket + " display-message -p '#{pane_dead} #{pane_dead_status}' 2>/dev/null");
-    if (s.rfind("1", 0) == 0) return std::atoi(s.c_str() + 2);
+    std::string screen = Capture();
+    std::size_t at = screen.rfind(ExitMark);
+    if (at != std::string::npos) return std::atoi(screen.c_str() + at + std::strlen(ExitMark));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return -1;

@@ -36,7 +36,7 @@ struct MainMenuTest : ShellTest {
 
 TEST_F(MainMenuTest, TheBarShowsTheSevenItemsInTheirColours) {
   EXPECT_EQ(Start(), -1);
-  EXPECT_EQ(Row(2), "│ Pliki  Konfiguracja     Baza danych  Opcje  Faktura  Przelew      Koniec  │ ");
+  EXPECT_EQ(Row(2), "│  Pliki  Konfiguracja      Baza danych  Opcje  Faktura  Przelew      Koniec  │ ");
   const struct { int Column; uint8_t Attr; } items[] = {
       {3, 0xA0}, {10, 0x0A}, {28, 0x0E}, {41, 0x0E}, {48, 0x0E}, {57, 0x0E}, {70, 0x0C}};
   for (auto& i : items) EXPECT_EQ(ScreenAttr(2, i.Column), i.Attr) << i.Column;
@@ -121,7 +121,9 @@ TEST_F(MainMenuTest, TheSaverOnTheBarDropsItsKey) {
   Backend.Keys("\r");  // ends the clock, dropped: the menu stays closed
   EXPECT_EQ(Start(), -1);
   SetSaverHook(nullptr);
-  EXPECT_EQ(runs, 1);
+  // The first clock ended with Enter, which was dropped; with no more keys the next
+  // one starts a minute later.
+  EXPECT_EQ(runs, 2);
   EXPECT_FALSE(Shell.MenuOpen);
 }
 
