@@ -1,0 +1,29 @@
+// The cell array to terminal bytes: only what the terminal doesn't show yet, with
+// absolute cursor moves where the next cell isn't the one after the last written and
+// SGR only where the attribute changes. Pure: the caller writes the bytes.
+#pragma once
+#include <string>
+
+#include "platform/console.h"
+#include "platform/terminal/colours.h"
+
+struct RendererState {
+  Cell Sent[ScreenRows][ScreenColumns];
+  bool Known[ScreenRows][ScreenColumns] = {};  // the terminal shows Sent there
+  bool Owned[ScreenRows][ScreenColumns] = {};  // shared screen: the program wrote there
+  int Row = 0, Column = 0;                     // the terminal's cursor; 0: not known
+  int Attr = UnknownAttr;
+  int CursorShown = -1;  // -1: not known
+};
+
+// Nothing of the terminal is known any more (a new screen, a clear, a child, a stop).
+void ForgetTerminal(RendererState& state);
+// Drawing onto another program's screen starts with no cell of our own.
+void StartSharedScreen(RendererState& state);
+
+// Bytes that bring the terminal to the console's cells and cursor. Full mode: every
+// changed cell (every cell after RepaintAll); Shared mode: only cells the program wrote.
+std::string RenderScreen(RendererState& state, const ConsoleState& console, PaletteMode palette);
+
+// The whole terminal for a size it can't show 80 x 25 in (UTF-8 text, centred).
+std::string RenderTooSmall(int columns, int rows);
