@@ -187,6 +187,7 @@ std::string ReadLn(std::size_t maxLength) {
 void PresentScreen() {
   if (Console.Mode == ScreenMode::Line) {
     std::fflush(stdout);
+    if (DefaultBackend) DefaultBackend->Present(Console);  // the cursor's visibility
     return;
   }
   if (DefaultBackend) DefaultBackend->Present(Console);

@@ -126,10 +126,23 @@ struct TerminalBackend : ScreenBackend {
 
   void Present(ConsoleState& console) override {
     Shown = &console;
-    if (Mode == ScreenMode::Line) return;
+    if (Mode == ScreenMode::Line) {
+      PresentLineCursor(console);
+      return;
+    }
     TakeSignalRequests();
     if (TooSmall) return;
     Send(RenderScreen(Renderer, console, Palette));
+  }
+
+  // A line-mode program (a tool waiting for a key) may hide the terminal's cursor too.
+  static void PresentLineCursor(const ConsoleState& console) {
+    if (!Tty.StdoutIsTerminal) return;
+    const bool hide = console.CursorStart > console.CursorEnd;
+    if (hide == (Tty.LineCursorHidden != 0)) return;
+    std::fputs(hide ? "\x1b[?25l" : "\x1b[?25h", stdout);
+    std::fflush(stdout);
+    Tty.LineCursorHidden = hide ? 1 : 0;
   }
 
   void WriteLine(std::string_view mazovia, uint8_t attr) override {
@@ -255,6 +268,11 @@ struct TerminalBackend : ScreenBackend {
     std::fflush(stdout);
     GiveScreenBack();
     Mode = ScreenMode::Line;
+    if (Tty.LineCursorHidden && Tty.StdoutIsTerminal) {
+      std::fputs("\x1b[?25h", stdout);
+      std::fflush(stdout);
+      Tty.LineCursorHidden = 0;
+    }
   }
 };
 

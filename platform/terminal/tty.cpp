@@ -85,6 +85,10 @@ void RestoreTerminalFromSignal() {
     WriteAll(1, "\x1b[0m", 4);
     Tty.ColourInLine = 0;
   }
+  if (Tty.LineCursorHidden && Tty.StdoutIsTerminal) {
+    WriteAll(1, "\x1b[?25h", 6);
+    Tty.LineCursorHidden = 0;
+  }
   if (Tty.RawActive) {
     tcsetattr(Tty.TermFd, TCSANOW, &Tty.Original);
     Tty.RawActive = 0;

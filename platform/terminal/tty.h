@@ -26,6 +26,7 @@ struct TerminalTty {
   volatile sig_atomic_t WantScreen = 0;    // screen to take again after a stop
   volatile sig_atomic_t ChildRunning = 0;  // a child has the terminal: a stop leaves it alone
   volatile sig_atomic_t ColourInLine = 0;  // line output may stop inside a colour
+  volatile sig_atomic_t LineCursorHidden = 0;  // a line-mode program hid the cursor
   // Set by the handlers, taken by the main line.
   volatile sig_atomic_t ResizePending = 0;
   volatile sig_atomic_t RepaintPending = 0;

@@ -1,0 +1,29 @@
+#include "selekcja/selekcja_run.h"
+
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "selekcja/command_line.h"
+#include "selekcja/data_file.h"
+#include "selekcja/record_display.h"
+#include "selekcja/run_end.h"
+#include "selekcja/selection.h"
+#include "selekcja/selection_window.h"
+#include "selekcja/selekcja_state.h"
+
+void RunSelekcja(const std::vector<std::string>& args) {
+  CommandLine cl = ReadCommandLine(args);
+  if (cl.Help) {
+    ShowUsage();
+    ExitProgramWithCode(0);
+  }
+  Selekcja.DataFileName = cl.DataFileName;
+  Selekcja.WindowMode = cl.WindowMode;
+  SetCursorType(1, 0);
+  if (Selekcja.WindowMode) {
+    // Onto the screen the caller shows: only the window is painted.
+    EnterSharedScreen();
+    DrawSelectionWindow();
+  }
+  if (RunSelection()) PutKeptRecordsInPlace();
+  EndRun();
+}
