@@ -1,0 +1,70 @@
+#include "veltrax/database/data_file_format.h"
+
+#include "platform/dos.h"
+
+std::array<std::string*, PartyFieldCount> FieldsOf(PartyRecord& party) {
+  return {&party.Name, &party.Address, &party.BankAccount, &party.Nip};
+}
+
+std::array<std::string*, PartyFieldCount> FieldsOf(BuyerRecord& buyer) {
+  return {&buyer.Name, &buyer.Address, &buyer.PaymentTerms, &buyer.Nip};
+}
+
+bool SeekRecord(TextReader& r, char code, std::string& line) {
+  while (!TextEof(r)) {
+    ReadTextLine(r, line, MaxTextLength);
+    if (IsCodeLine(line, code)) return true;
+  }
+  return false;
+}
+
+void ReadFieldLines(TextReader& r, std::string* const* fields, int count, std::size_t cut) {
+  for (int i = 0; i < count; ++i) ReadTextLine(r, *fields[i], cut);
+}
+
+void ReadNextRecord(TextReader& r, char code, std::string* const* fields, int count,
+                    std::string& line) {
+  SeekRecord(r, code, line);
+  ReadFieldLines(r, fields, count);
+}
+
+void SkipRecords(TextReader& r, char code, int fieldCount, long records, std::string& line) {
+  for (long k = 0; k < records; ++k) {
+    SeekRecord(r, code, line);
+    for (int i = 0; i < fieldCount; ++i) ReadTextLine(r, line, MaxTextLength);
+  }
+}
+
+uint8_t ParseRateLine(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  bool negative = false;
+  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+  if (i == line.size()) return 0;
+  unsigned value = 0;
+  for (; i < line.size(); ++i) {
+    if (line[i] < '0' || line[i] > '9') return 0;
+    // Only the low 8 bits are kept, so the value may wrap freely on the way.
+    value = (value * 10 + static_cast<unsigned>(line[i] - '0')) & 0xFFu;
+  }
+  if (negative) value = (0x100u - value) & 0xFFu;
+  return static_cast<uint8_t>(value);
+}
+
+std::optional<std::string> FindDataFile(std::string_view name) {
+  if (name.empty() || !RegularFileExists(name)) return std::nullopt;
+  return FindExisting(name);
+}
+
+void OpenDataFile(TextReader& r, const std::string& name) {
+  auto host = FindExisting(name);
+  if (!host) RunTimeError(DosFileNotFound, name);
+  int err = OpenTextReader(r, *host);
+  if (err) RunTimeError(err, name);
+}
+
+void CloseDataFile(TextReader& r, const std::string& name) {
+  const int err = r.Error;
+  CloseTextReader(r);
+  if (err) RunTimeError(err, name);
+}

@@ -1,0 +1,140 @@
+#include "veltrax/database/load_data_file.h"
+
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/keyboard.h"
+#include "platform/textfile.h"
+#include "veltrax/database/data_file_format.h"
+#include "veltrax/database/database_state.h"
+#include "veltrax/database/sorter_run.h"
+#include "veltrax/invoice/invoice_document.h"
+
+namespace {
+
+void WaitAndReadKey() {
+  WaitForKey(std::nullopt);
+  ReadKey();
+}
+
+void ReportMissingFile() {
+  std::string line = "Brak pliku ";
+  line += Database.DataFileName;
+  line += ". Skorzystaj z menu Pliki aby go utworzyć."_mz;
+  WriteLn(line);
+  Database.DataFileName.clear();
+  WriteLn();
+  WriteLn("Naciśnij ENTER ..."_mz);
+  WaitAndReadKey();
+}
+
+[[noreturn]] void ReportLimitAndEnd(long excess, std::string_view what, std::string_view advice) {
+  WriteLn();
+  std::string line;
+  line += "Przekroczona została o "_mz;
+  line += std::to_string(excess);
+  line += what;
+  WriteLn(line);
+  WriteLn(advice);
+  WriteLn("Naciśnij jakiś klawisz ..."_mz);
+  WriteLn();
+  WaitAndReadKey();
+  ExitProgramWithCode(0);
+}
+
+// The loading of one table, fed line by line: it looks for its code line and takes the
+// field lines that follow, exactly as a search of its own from the file's start would,
+// so that the count and both tables come from one reading of the file.
+struct TableLoad {
+  char Code;
+  PartyRecord* Table;  // 1-based
+  int Size;
+  int Found = 0;
+  int FieldsLeft = 0;
+
+  // code: the line's record code, 0 for any other line.
+  void Take(const std::string& line, char code) {
+    if (FieldsLeft > 0) {
+      auto fields = FieldsOf(Table[Found]);
+      fields[static_cast<std::size_t>(PartyFieldCount - FieldsLeft)]->assign(line, 0, MaxFieldLength);
+      --FieldsLeft;
+    } else if (code == Code && Found < Size) {
+      ++Found;
+      FieldsLeft = PartyFieldCount;
+    }
+  }
+
+  // Records counted but not found (their code lines were read as fields), and the fields
+  // of a record cut short by the end of the file, come out empty.
+  void Finish(int counted) {
+    auto fields = FieldsOf(Table[Found]);
+    for (int i = PartyFieldCount - FieldsLeft; FieldsLeft > 0 && i < PartyFieldCount; ++i)
+      fields[static_cast<std::size_t>(i)]->clear();
+    for (int k = Found + 1; k <= counted && k <= Size; ++k) Table[k] = PartyRecord{};
+  }
+};
+
+void CountAndLoad(const std::string& fileName) {
+  TextReader r;
+  OpenDataFile(r, fileName);
+  long counts[4] = {0, 0, 0, 0};  // sellers, buyers, goods, creditors
+  TableLoad sellers{SellerCode, Database.SellerTable, MaxSellers};
+  TableLoad creditors{CreditorCode, Database.CreditorTable, MaxCreditors};
+  std::string line;
+  while (!TextEof(r)) {
+    ReadTextLine(r, line, MaxTextLength);
+    const char code = CodeOfLine(line);
+    switch (code) {
+      case SellerCode: ++counts[0]; break;
+      case BuyerCode: ++counts[1]; break;
+      case GoodsCode: ++counts[2]; break;
+      case CreditorCode: ++counts[3]; break;
+      default: break;
+    }
+    // Most lines are neither a code line nor a field of a table's record.
+    if (code || sellers.FieldsLeft) sellers.Take(line, code);
+    if (code || creditors.FieldsLeft) creditors.Take(line, code);
+  }
+  CloseDataFile(r, fileName);
+
+  Database.SellerCount = static_cast<int16_t>(counts[0]);
+  Database.BuyerCount = static_cast<int16_t>(counts[1]);
+  Database.GoodsCount = static_cast<int16_t>(counts[2]);
+  Database.CreditorCount = static_cast<int16_t>(counts[3]);
+  if (counts[0] > MaxSellers)
+    ReportLimitAndEnd(counts[0] - MaxSellers, " maksymalna ilość sprzedawców w bazie danych."_mz,
+                      "Użyj programu SELEKCJA.EXE do skasowania części zapisów."_mz);
+  if (counts[3] > MaxCreditors)
+    ReportLimitAndEnd(counts[3] - MaxCreditors, " maksymalna ilość wierzycieli w bazie danych."_mz,
+                      "Użyj programu SELEKCJA.EXE do skasowanie części zapisów."_mz);
+  sellers.Finish(static_cast<int>(counts[0]));
+  creditors.Finish(static_cast<int>(counts[3]));
+}
+
+// A seller already on the invoice is never replaced; an empty field of the first seller
+// leaves the invoice's field as it was.
+void TakeDefaultSeller() {
+  if (Database.SellerCount < 1 || !InvoiceDocument.Seller.Name.empty()) return;
+  auto from = FieldsOf(Database.SellerTable[1]);
+  auto to = FieldsOf(InvoiceDocument.Seller);
+  for (int i = 0; i < PartyFieldCount; ++i)
+    if (!from[i]->empty()) *to[i] = *from[i];
+}
+
+}  // namespace
+
+void LoadDataFile(const std::string& fileName, bool runSorter, bool silent) {
+  if (!FindDataFile(fileName)) {
+    ReportMissingFile();
+    return;
+  }
+  if (runSorter) RunSorter(fileName, silent);
+  CountAndLoad(fileName);
+  TakeDefaultSeller();
+}
+
+std::string CompleteDataFileName(std::string_view parameter) {
+  std::string name(parameter);
+  if (name.find('.') == std::string::npos) name += ".dat";
+  return UpperAscii(name);
+}

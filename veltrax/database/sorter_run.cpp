@@ -1,0 +1,47 @@
+#include "veltrax/database/sorter_run.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/child.h"
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "veltrax/shell/program_state.h"
+#include "veltrax/shell/settings.h"
+
+namespace {
+
+// The child writes UTF-8 lines for a Linux terminal; on VELTRAX's screen they are the
+// Mazovia lines a DOS child would have shown there.
+void ShowChildOutput(std::string_view utf8) {
+  const std::string text = Utf8ToMazovia(utf8);
+  std::string_view rest = text;
+  for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(lf + 1)) {
+    std::string_view line = rest.substr(0, lf);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    WriteLn(line);
+  }
+  if (!rest.empty()) Write(rest);
+}
+
+}  // namespace
+
+void RunSorter(const std::string& fileName, bool silent) {
+  const std::string program = Settings.Options[QuickSortTool] ? "ordan2" : "sortuj";
+  std::vector<std::string> dirs;
+  if (auto home = DosToHostPath(Shell.HomeDir)) dirs.push_back(*home);
+  dirs.push_back(ExecutableDir());
+
+  ChildRun run;
+  if (auto path = FindProgram(program, dirs)) {
+    std::vector<std::string> args{fileName};
+    if (silent) args.push_back("/s");
+    run = RunChildProgram(*path, args, silent ? ChildScreen::Captured : ChildScreen::Terminal);
+  }
+  if (!run.Started) {
+    Write("\x07");
+    return;
+  }
+  if (silent) ShowChildOutput(run.Output);
+}
