@@ -170,17 +170,22 @@ int CreateTextWriterFresh(TextWriter& w, const std::string& hostPath) {
 
 int AppendTextWriter(TextWriter& w, const std::string& hostPath) {
   int fd = SysOpen(hostPath.c_str(), O_RDWR | O_CLOEXEC, 0);
+  off_t cut = 0;
+  int last = -1;
   if (fd >= 0) {
-    off_t size = lseek(fd, 0, SEEK_END);
-    off_t from = size > 128 ? size - 128 : 0;
+    const off_t size = lseek(fd, 0, SEEK_END);
+    const off_t from = size > 128 ? size - 128 : 0;
     char tail[128];
-    off_t cut = size;
-    if (size > 0 && pread(fd, tail, static_cast<std::size_t>(size - from), from) == size - from) {
-      for (off_t i = 0; i < size - from; ++i)
+    cut = size;
+    const ssize_t got = size > 0 ? pread(fd, tail, static_cast<std::size_t>(size - from), from) : 0;
+    if (got == size - from) {
+      for (off_t i = 0; i < got; ++i)
         if (tail[i] == 0x1A) {
           cut = from + i;
           break;
         }
+      if (cut > from) last = static_cast<unsigned char>(tail[cut - from - 1]);
+      else if (cut > 0 && pread(fd, tail, 1, cut - 1) == 1) last = static_cast<unsigned char>(tail[0]);
     }
     if (cut < size && ftruncate(fd, cut) != 0) {
       int e = errno;
@@ -188,10 +193,20 @@ int AppendTextWriter(TextWriter& w, const std::string& hostPath) {
       errno = e;
       fd = -1;
     } else if (fd >= 0) {
-      lseek(fd, 0, SEEK_END);
+      lseek(fd, cut, SEEK_SET);
     }
   }
-  return FinishOpen(w, fd, hostPath);
+  int err = FinishOpen(w, fd, hostPath);
+  w.AppendStart = cut;
+  w.LastByte = last;
+  return err;
+}
+
+int RollBackAppend(TextWriter& w) {
+  if (w.Fd < 0) return DosFileNotOpen;
+  w.Buffer.clear();
+  if (ftruncate(w.Fd, static_cast<off_t>(w.AppendStart)) != 0) return DosErrorFromErrno(errno);
+  return SysFsync(w.Fd) != 0 ? DosErrorFromErrno(errno) : DosOk;
 }
 
 void WriteText(TextWriter& w, std::string_view text) {

@@ -42,6 +42,8 @@ struct TextWriter {
   std::string Name;
   std::string Buffer;
   int Error = 0;  // first DOS error of a write, 0 otherwise
+  long long AppendStart = 0;  // appending: where the new text begins
+  int LastByte = -1;  // appending: the byte the new text follows (-1: empty file)
 };
 
 // Creates (or empties) the file.
@@ -51,6 +53,9 @@ int CreateTextWriter(TextWriter& w, const std::string& hostPath);
 int CreateTextWriterFresh(TextWriter& w, const std::string& hostPath);
 // Opens for appending; a 0x1A in the last 128 bytes is written over.
 int AppendTextWriter(TextWriter& w, const std::string& hostPath);
+// After a failed append: the file is cut back to where the append began, so that no
+// half-written text stays in it. Returns a DOS error (0 when the file is as it was).
+int RollBackAppend(TextWriter& w);
 void WriteText(TextWriter& w, std::string_view text);
 void WriteTextLine(TextWriter& w, std::string_view text = {});
 int FlushTextWriter(TextWriter& w);

@@ -91,22 +91,13 @@ bool DuplicateInFile(const AppendKind& kind, const AppendSource& s, const std::s
   return found;
 }
 
-// The byte an append would follow (-1 for an empty file): a 0x1A near the end is
-// written over, so what stands before it counts.
-int LastByteBeforeAppend(const std::string& host) {
-  std::string bytes;
-  if (!ReadWholeFile(host, bytes)) return -1;
-  const std::size_t from = bytes.size() > 128 ? bytes.size() - 128 : 0;
-  const std::size_t eof = bytes.find('\x1A', from);
-  if (eof != std::string::npos) bytes.resize(eof);
-  return bytes.empty() ? -1 : static_cast<unsigned char>(bytes.back());
-}
-
 void WriteRecord(const AppendKind& kind, const AppendSource& s, const std::string& host,
                  const std::string& fileName) {
+  TextWriter w;
+  if (int err = AppendTextWriter(w, host)) RunTimeError(err, fileName);
   std::string bytes;
   // A last line without its line end would swallow the code character.
-  const int last = LastByteBeforeAppend(host);
+  const int last = w.LastByte;
   if (last == '\r') bytes += '\n';
   else if (last >= 0 && last != '\n') bytes += "\r\n";
   bytes += kind.Code;
@@ -114,10 +105,9 @@ void WriteRecord(const AppendKind& kind, const AppendSource& s, const std::strin
   if (s.Rate) bytes += "\r\n" + std::to_string(*s.Rate);
   bytes += "\r\n";
 
-  TextWriter w;
-  if (int err = AppendTextWriter(w, host)) RunTimeError(err, fileName);
   WriteText(w, bytes);
   int err = SyncTextWriter(w);
+  if (err) RollBackAppend(w);  // a full disk leaves no part of the record behind
   const int closeErr = CloseTextWriter(w);
   if (!err) err = closeErr;
   if (err) RunTimeError(err, fileName);

@@ -1,6 +1,7 @@
 #include "veltrax/database/data_file_format.h"
 
 #include "platform/dos.h"
+#include "platform/numbers.h"
 
 std::array<std::string*, PartyFieldCount> FieldsOf(PartyRecord& party) {
   return {&party.Name, &party.Address, &party.BankAccount, &party.Nip};
@@ -36,19 +37,9 @@ void SkipRecords(TextReader& r, char code, int fieldCount, long records, std::st
 }
 
 uint8_t ParseRateLine(std::string_view line) {
-  std::size_t i = 0;
-  while (i < line.size() && line[i] == ' ') ++i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
-  if (i == line.size()) return 0;
-  unsigned value = 0;
-  for (; i < line.size(); ++i) {
-    if (line[i] < '0' || line[i] > '9') return 0;
-    // Only the low 8 bits are kept, so the value may wrap freely on the way.
-    value = (value * 10 + static_cast<unsigned>(line[i] - '0')) & 0xFFu;
-  }
-  if (negative) value = (0x100u - value) & 0xFFu;
-  return static_cast<uint8_t>(value);
+  long value = 0;
+  ConvertInteger(line, value);  // a line that isn't a number reads as 0
+  return static_cast<uint8_t>(value & 0xFF);  // only the low 8 bits are kept
 }
 
 std::optional<std::string> FindDataFile(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
+#include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "veltrax/shell/screen_kit.h"
 
@@ -31,26 +32,6 @@ void WriteOptionsAndRates(TextWriter& w, const bool* options, int optionCount, c
   for (int i = 1; i <= optionCount; ++i) line += options[i] ? '1' : '0';
   WriteTextLine(w, line);
   for (int i = 1; i <= rateCount; ++i) WriteTextLine(w, std::to_string(rates[i]));
-}
-
-// The run-time's conversion of a decimal integer: the value and the position of the
-// first character it could not take (0 when the whole text is a number).
-int ConvertInteger(const std::string& text, long& value) {
-  value = 0;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  std::size_t digitsFrom = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-    value = value * 10 + (text[i] - '0');
-    if (value > 2147483647L) return static_cast<int>(i) + 1;
-    ++i;
-  }
-  if (i == digitsFrom) return static_cast<int>(i) + 1;
-  if (i < text.size()) return static_cast<int>(i) + 1;
-  if (negative) value = -value;
-  return 0;
 }
 
 }  // namespace

@@ -365,7 +365,7 @@ TEST_F(AppendTest, AFullDiskOrAKillLeavesTheFileAsItWas) {
       {"", 0, true},
       {"write:1", 101, false},       // the disk is full: the run-time error, nothing written
       {"write:1:kill", 128 + 9, false},  // killed just before the bytes go out
-      {"fsync:1", 162, true},        // written, but the disk can't confirm it: reported
+      {"fsync:1", 162, false},       // the disk can't confirm it: reported and taken back
   };
   for (const Case& c : cases) {
     PutData(before);

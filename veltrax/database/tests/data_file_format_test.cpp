@@ -72,9 +72,9 @@ TEST(RateLine, ConvertsAsTheRunTimeDidAndKeepsTheLowByte) {
       {"abc", 0}, {"", 0}, {"-", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseRateLine(c.Line), c.Rate) << c.Line;
-  // A number too long for any register still gives its low byte: 10^20 mod 256 = 0.
-  EXPECT_EQ(ParseRateLine("100000000000000000000"), 0);
-  EXPECT_EQ(ParseRateLine("100000000000000000022"), 22);
+  // A number beyond a long integer is a conversion error, as "7%" is.
+  EXPECT_EQ(ParseRateLine("100000000000000000022"), 0);
+  EXPECT_EQ(ParseRateLine("2147483647"), 255);
 }
 
 TEST(Nip, DashesGoAndSmallAsciiLettersBecomeCapitals) {
