@@ -104,6 +104,22 @@ void ReadTextLine(TextReader& r, std::string& line, std::size_t maxLength) {
   }
 }
 
+std::string_view ReadTextLineView(TextReader& r, std::size_t maxLength) {
+  if (r.Pos < r.End) {
+    const char* start = r.Buffer.data() + r.Pos;
+    const std::size_t avail = r.End - r.Pos;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', avail));
+    if (lf) {
+      std::size_t len = static_cast<std::size_t>(lf - start);
+      r.Pos += len + 1;
+      if (len > 0 && start[len - 1] == '\r') --len;
+      return {start, len < maxLength ? len : maxLength};
+    }
+  }
+  ReadTextLine(r, r.Scratch, maxLength);
+  return r.Scratch;
+}
+
 std::string ReadTextLine(TextReader& r, std::size_t maxLength) {
   std::string line;
   ReadTextLine(r, line, maxLength);

@@ -24,6 +24,7 @@ struct TextReader {
   bool StopAtCtrlZ = true;
   bool HitCtrlZ = false;
   int Error = 0;  // DOS error of a failed read, 0 otherwise
+  std::string Scratch;  // a line that crosses the end of the buffer
 };
 
 int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ = true);
@@ -31,6 +32,9 @@ int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ 
 // maxLength are cut there and the rest of the line is skipped.
 void ReadTextLine(TextReader& r, std::string& line, std::size_t maxLength = MaxTextLength);
 std::string ReadTextLine(TextReader& r, std::size_t maxLength = MaxTextLength);
+// The same without a copy for the lines that lie whole in the buffer: the view is valid
+// until the next read from r.
+std::string_view ReadTextLineView(TextReader& r, std::size_t maxLength = MaxTextLength);
 // True when no character is left before the end of the file (or its 0x1A).
 bool TextEof(TextReader& r);
 // Back to the start of the file (a fresh read of the same open file).

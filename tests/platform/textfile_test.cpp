@@ -10,14 +10,15 @@
 
 namespace {
 
-std::vector<std::string> ReadAll(const std::string& bytes, std::size_t max = 255, bool ctrlZ = true) {
+std::vector<std::string> ReadAll(const std::string& bytes, std::size_t max = 255, bool ctrlZ = true,
+                                 bool view = false) {
   std::string dir = MakeTempDir("textfile");
   std::string path = dir + "/f.txt";
   WriteFileBytes(path, bytes);
   TextReader r;
   EXPECT_EQ(OpenTextReader(r, path, ctrlZ), 0);
   std::vector<std::string> lines;
-  while (!TextEof(r)) lines.push_back(ReadTextLine(r, max));
+  while (!TextEof(r)) lines.push_back(view ? std::string(ReadTextLineView(r, max)) : ReadTextLine(r, max));
   CloseTextReader(r);
   return lines;
 }
@@ -47,6 +48,16 @@ TEST(TextReader, CutsLongLinesAndSkipsTheirRest) {
   EXPECT_EQ(lines[0], std::string(255, 'x'));
   EXPECT_EQ(lines[1], "next");
   EXPECT_EQ(ReadAll(std::string(150, 'y') + "\n", 100)[0], std::string(100, 'y'));
+}
+
+TEST(TextReader, TheViewReaderReadsWhatTheCopyingOneReads) {
+  // Lines around the end of the reader's 256 KiB buffer, a CR LF split by it included.
+  std::string bytes;
+  for (int i = 0; bytes.size() < 262143; ++i) bytes += "line " + std::to_string(i) + "\r\n";
+  bytes.resize(262143);  // the CR is the buffer's last byte
+  bytes += "\r\nab\r\n" + std::string(300, 'z') + "\nend";
+  for (std::size_t cut : {std::size_t{255}, std::size_t{100}})
+    EXPECT_EQ(ReadAll(bytes, cut, true, true), ReadAll(bytes, cut, true, false));
 }
 
 TEST(TextWriter, EndsLinesWithCrLfAndAppendsOverAnEndOfFileMark) {

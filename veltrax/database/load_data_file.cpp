@@ -53,10 +53,10 @@ struct TableLoad {
   int FieldsLeft = 0;
 
   // code: the line's record code, 0 for any other line.
-  void Take(const std::string& line, char code) {
+  void Take(std::string_view line, char code) {
     if (FieldsLeft > 0) {
       auto fields = FieldsOf(Table[Found]);
-      fields[static_cast<std::size_t>(PartyFieldCount - FieldsLeft)]->assign(line, 0, MaxFieldLength);
+      fields[static_cast<std::size_t>(PartyFieldCount - FieldsLeft)]->assign(line.substr(0, MaxFieldLength));
       --FieldsLeft;
     } else if (code == Code && Found < Size) {
       ++Found;
@@ -80,9 +80,8 @@ void CountAndLoad(const std::string& fileName) {
   long counts[4] = {0, 0, 0, 0};  // sellers, buyers, goods, creditors
   TableLoad sellers{SellerCode, Database.SellerTable, MaxSellers};
   TableLoad creditors{CreditorCode, Database.CreditorTable, MaxCreditors};
-  std::string line;
   while (!TextEof(r)) {
-    ReadTextLine(r, line, MaxTextLength);
+    const std::string_view line = ReadTextLineView(r, MaxTextLength);
     const char code = CodeOfLine(line);
     switch (code) {
       case SellerCode: ++counts[0]; break;
