@@ -20,12 +20,44 @@ case $records in '' | *[!0-9]*) echo "records must be a number" >&2; exit 2 ;; e
 timer=/usr/bin/time
 [ -x "$timer" ] || { echo "GNU time ($timer) is needed for the peak memory" >&2; exit 2; }
 generator=$bin/gen_datafile
-[ -x "$generator" ] || { echo "no generator: build the gen_datafile target first ($generator)" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sorters-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-"$generator" "$work/DATA.DAT" "$records" >/dev/null
+# The stand-in generator: the same mix, for a build without gen_datafile. Names are
+# made of syllables with Polish letters (Mazovia bytes), so some begin with a Polish
+# capital and many share their first letters.
+generate_here() {  # file records
+  # Mazovia bytes: \x9c Ł, \xa1 Ż, \xa0 Ź, \x8f Ą, \x98 Ś, \x92 ł, \xa2 ó, \xa7 ż, \xa4 ń, \x9e ś.
+  local syllables=$'Ko wal ski No wak Wi\x9enie \xa1u raw Zi\xa2\x92 ko \x98li wa Ma \x9cecz Gr\xa7e gorz Pio tr \xa0r\xa2d \x8f\xa4sk'
+  local street=$'ul. D\x92uga'
+  LC_ALL=C awk -v n="$2" -v syllables="$syllables" -v street="$street" 'BEGIN {
+    srand(20010723)
+    ns = split(syllables, syl, " ")
+    nf = split("Sp. z o.o.|S.A.|s.c.|P.H.U.|Hurtownia|Sklep", form, "|")
+    for (i = 1; i <= n; i++) {
+      code = i <= 10 ? "#" : i <= 20 ? "$" : rand() < 0.6 ? "@" : "&"
+      name = ""
+      for (k = int(rand() * 3) + 2; k > 0; k--) name = name syl[int(rand() * ns) + 1]
+      name = name " " form[int(rand() * nf) + 1]
+      if (code == "&")
+        printf "&\r\n%s\r\nKU %d\r\n%d\r\n", name, int(rand() * 99), int(rand() * 4) * 7
+      else
+        printf "%s\r\n%s\r\n%s %d\r\n%s\r\n%03d-%03d-%02d-%02d\r\n", code, name, street, int(rand() * 200),
+          code == "@" ? "przelew 14 dni" : "12 1020 0000 0000",
+          int(rand() * 1000), int(rand() * 1000), int(rand() * 100), int(rand() * 100)
+    }
+  }' >"$1"
+}
+
+# gen_datafile FILE RECORDS writes the file; without it the stand-in does.
+if [ -x "$generator" ]; then
+  "$generator" "$work/DATA.DAT" "$records" >/dev/null 2>&1 || rm -f "$work/DATA.DAT"
+fi
+if [ ! -s "$work/DATA.DAT" ]; then
+  echo "(gen_datafile missing or without a file: the script's own generator is used)"
+  generate_here "$work/DATA.DAT" "$records"
+fi
 bytes=$(stat -c %s "$work/DATA.DAT")
 
 # Records one per line. The generated file is well formed: a code line alone, then

@@ -168,6 +168,9 @@ int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dat
 
 int ReplaceWithoutBackup(const std::string& tempHostPath, const std::string& dataHostPath,
                          std::string& failedFile) {
+  // The new content keeps the access rights the user gave the data file.
+  struct stat old;
+  if (stat(dataHostPath.c_str(), &old) == 0) chmod(tempHostPath.c_str(), old.st_mode & 07777);
   if (SysRename(tempHostPath.c_str(), dataHostPath.c_str()) != 0) {
     failedFile = dataHostPath;
     return DosErrorFromErrno(errno);

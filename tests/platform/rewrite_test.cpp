@@ -15,11 +15,14 @@ TEST(Rewrite, ReplaceKeepsTheOldContentAsTheOneBackup) {
   WriteFileBytes(dir + "/dane.bak", "older\r\n");  // the same backup to DOS
   WriteFileBytes(dir + "/DANE.BAK", "oldest\r\n");
   WriteFileBytes(dir + "/@#$.@#$", "new\r\n");
+  chmod((dir + "/DANE.DAT").c_str(), 0640);
   std::string failed;
   ASSERT_EQ(ReplaceKeepingBackup(dir + "/@#$.@#$", dir + "/DANE.DAT", dir + "/DANE.BAK", failed), 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), "new\r\n");
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), "old\r\n");
   struct stat st;
+  ASSERT_EQ(stat((dir + "/DANE.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);  // the user's access rights stay
   EXPECT_NE(stat((dir + "/dane.bak").c_str(), &st), 0);
   EXPECT_NE(stat((dir + "/@#$.@#$").c_str(), &st), 0);
 }

@@ -1,0 +1,39 @@
+// The records of a data file in memory, in file order: each one kept as the bytes it is
+// written back as (its code line and field lines, each with CR LF) in one growing arena
+// of large blocks, so a million records cost little beyond the file's own size.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+inline constexpr int GoodsFieldCount = 3;
+inline constexpr int PartyFieldCount = 4;
+
+// Its bytes always hold the code line and the name, each ended by CR LF, and no line
+// holds a line feed: field 1 is found from the bytes, not stored twice.
+struct WorkRecord {
+  const char* Bytes = nullptr;
+  std::size_t Length = 0;
+};
+
+struct RecordList {
+  std::vector<std::unique_ptr<char[]>> Blocks;
+  std::size_t BlockUsed = 0;
+  std::size_t BlockSize = 0;
+  std::vector<WorkRecord> Records;
+};
+
+// '#', '@', '&' or '$' in the first place.
+bool StartsWithCode(std::string_view line);
+// '#' 0, '@' 1, '&' 2, '$' 3 (the kind of a record is the first character of its code line).
+int KindRank(char code);
+int FieldCount(char code);
+
+// Copies a finished record (its bytes as written back).
+void AppendRecord(RecordList& list, std::string_view bytes);
+void FreeRecordList(RecordList& list);
+
+inline std::string_view RecordBytes(const WorkRecord& r) { return {r.Bytes, r.Length}; }
+// Field 1.
+std::string_view RecordName(const WorkRecord& r);
