@@ -146,3 +146,28 @@ TEST_F(VeltraxE2E, AnUnwritableDirectoryGetsTheRunTimeErrorReport) {
   EXPECT_EQ(t.Format("#{alternate_on}"), "0");
   chmod(Dir.c_str(), 0755);
 }
+
+TEST_F(VeltraxE2E, ASignalPutsTheTerminalBack) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  for (const char* signal : {"TERM", "HUP", "INT", "QUIT"}) {
+    TmuxSession t(Dir, Veltrax());
+    ASSERT_TRUE(t.WaitFor("Koniec"));
+    EXPECT_EQ(t.Format("#{alternate_on}"), "1");
+    RunCapture(std::string("pkill -") + signal + " -P " + t.Format("#{pane_pid}"));
+    EXPECT_NE(t.WaitForExit(), 0) << signal;
+    EXPECT_EQ(t.Format("#{alternate_on}"), "0") << signal;
+    EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << signal;
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig) << "nothing saved";
+  }
+}
+
+TEST_F(VeltraxE2E, ATooSmallTerminalGetsAMessageUntilItGrows) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  TmuxSession t(Dir, Veltrax(), 70, 20);
+  ASSERT_TRUE(t.WaitFor("80 x 25"));
+  EXPECT_EQ(t.Capture().find("Koniec"), std::string::npos);
+  t.Resize(80, 25);
+  EXPECT_TRUE(t.WaitFor("Koniec"));
+  t.SendKeys({"Escape", "Escape"});
+  EXPECT_EQ(t.WaitForExit(), 0);
+}
