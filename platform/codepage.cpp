@@ -67,27 +67,8 @@ std::string Utf8ToMazovia(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    char32_t c = 0;
-    int extra = 0;
-    if (b < 0x80) { c = b; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else { out += '?'; ++i; continue; }
-    if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
-      out += '?';
-      break;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
-      auto cb = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((cb & 0xC0) != 0x80) { ok = false; break; }
-      c = (c << 6) | (cb & 0x3F);
-    }
-    if (!ok) { out += '?'; ++i; continue; }
-    i += static_cast<std::size_t>(extra) + 1;
-    int m = MazoviaFromCodePoint(c);
+    const char32_t c = DecodeUtf8(utf8, i);
+    const int m = c == InvalidUtf8 ? -1 : MazoviaFromCodePoint(c);
     out += m < 0 ? '?' : static_cast<char>(m);
   }
   return out;

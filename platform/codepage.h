@@ -69,27 +69,39 @@ struct MazoviaBytes {
   std::size_t Length = 0;
 };
 
+// One character of UTF-8 text from position i, which moves past it; InvalidUtf8 for a
+// byte that starts no character (i then moves one byte on).
+inline constexpr char32_t InvalidUtf8 = 0xFFFFFFFF;
+constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = 0;
+  char32_t c = 0;
+  if (b < 0x80) c = b;
+  else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+  else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+  else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+  else { ++i; return InvalidUtf8; }
+  for (int k = 1; k <= extra; ++k) {
+    const std::size_t at = i + static_cast<std::size_t>(k);
+    if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) {
+      ++i;
+      return InvalidUtf8;
+    }
+    c = (c << 6) | (static_cast<unsigned char>(s[at]) & 0x3F);
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return c;
+}
+
 template <std::size_t N>
 consteval MazoviaBytes<N> ConvertUtf8Literal(const char (&s)[N]) {
   MazoviaBytes<N> out;
+  const std::string_view text(s, N - 1);  // without the terminating zero
   std::size_t i = 0;
-  while (i + 1 < N) {  // the last byte is the terminating zero
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t c = 0;
-    int extra = 0;
-    if (b < 0x80) { c = b; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else throw "invalid UTF-8 in a Mazovia literal";
-    for (int k = 1; k <= extra; ++k) {
-      if (i + static_cast<std::size_t>(k) + 1 >= N) throw "truncated UTF-8 in a Mazovia literal";
-      auto cb = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cb & 0xC0) != 0x80) throw "invalid UTF-8 in a Mazovia literal";
-      c = (c << 6) | (cb & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    int m = MazoviaByteOf(c);
+  while (i < text.size()) {
+    const char32_t c = DecodeUtf8(text, i);
+    if (c == InvalidUtf8) throw "invalid UTF-8 in a Mazovia literal";
+    const int m = MazoviaByteOf(c);
     if (m < 0) throw "character without a Mazovia code in a literal";
     out.Bytes[out.Length++] = static_cast<char>(m);
   }
