@@ -72,24 +72,32 @@ struct MazoviaBytes {
 // One character of UTF-8 text from position i, which moves past it; InvalidUtf8 for a
 // byte that starts no character (i then moves one byte on).
 inline constexpr char32_t InvalidUtf8 = 0xFFFFFFFF;
+// How many bytes a character that starts with this byte takes (0: it starts none).
+constexpr std::size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
 constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
-  int extra = 0;
-  char32_t c = 0;
-  if (b < 0x80) c = b;
-  else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-  else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-  else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-  else { ++i; return InvalidUtf8; }
-  for (int k = 1; k <= extra; ++k) {
-    const std::size_t at = i + static_cast<std::size_t>(k);
+  const std::size_t length = Utf8Length(b);
+  if (length == 0) {
+    ++i;
+    return InvalidUtf8;
+  }
+  constexpr unsigned char LeadMasks[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = b & LeadMasks[length];
+  for (std::size_t k = 1; k < length; ++k) {
+    const std::size_t at = i + k;
     if (at >= s.size() || (static_cast<unsigned char>(s[at]) & 0xC0) != 0x80) {
       ++i;
       return InvalidUtf8;
     }
     c = (c << 6) | (static_cast<unsigned char>(s[at]) & 0x3F);
   }
-  i += static_cast<std::size_t>(extra) + 1;
+  i += length;
   return c;
 }
 

@@ -134,18 +134,19 @@ Step ParseEscape(const KeyDecoder& d, std::string_view p, bool settle) {
 }
 
 Step ParseUtf8(std::string_view p, bool settle) {
-  auto b = static_cast<unsigned char>(p[0]);
-  std::size_t length = 0;
-  char32_t c = 0;
-  if ((b & 0xE0) == 0xC0) { length = 2; c = b & 0x1F; }
-  else if ((b & 0xF0) == 0xE0) { length = 3; c = b & 0x0F; }
-  else if ((b & 0xF8) == 0xF0) { length = 4; c = b & 0x07; }
-  else return Drop(1);
-  for (std::size_t k = 1; k < length; ++k) {
-    if (k >= p.size()) return settle ? Drop(p.size()) : NeedMore();
-    auto cb = static_cast<unsigned char>(p[k]);
-    if ((cb & 0xC0) != 0x80) return Drop(k);
-    c = (c << 6) | (cb & 0x3F);
+  const std::size_t length = Utf8Length(static_cast<unsigned char>(p[0]));
+  if (length < 2) return Drop(1);
+  if (p.size() < length) {
+    for (std::size_t k = 1; k < p.size(); ++k)
+      if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return Drop(k);
+    return settle ? Drop(p.size()) : NeedMore();
+  }
+  std::size_t at = 0;
+  const char32_t c = DecodeUtf8(p, at);
+  if (c == InvalidUtf8) {
+    std::size_t bad = 1;  // the bytes up to the one that breaks the character
+    while (bad < length && (static_cast<unsigned char>(p[bad]) & 0xC0) == 0x80) ++bad;
+    return Drop(bad);
   }
   int m = c < 0x80 ? -1 : MazoviaFromCodePoint(c);  // an overlong form is no character
   if (m < 0) return Drop(length);
