@@ -1,0 +1,11 @@
+// The command line: SORTUJ nazwa_pliku_z_danymi[.dat] [/s]
+#pragma once
+#include <string>
+
+struct CommandLine {
+  bool Help = false;
+  std::string DataFileName;  // empty when the first argument held a "/"
+  bool SilentMode = false;
+};
+
+CommandLine ReadCommandLine(int argc, const char* const* argv);

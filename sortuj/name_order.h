@@ -1,0 +1,25 @@
+// The order of names: byte by byte as unsigned values, a name that begins another
+// first, no folding of letter case and no Polish collation.
+#pragma once
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "sortuj/data_lines.h"
+
+bool NameBelow(std::string_view a, std::string_view b);
+
+// Buyers and goods: ascending by name, records of equal names in file order. The
+// positions of the records (in `records`) in the order they are written.
+std::vector<std::size_t> NameOrder(const DataLines& lines, const std::vector<LineRef>& records);
+
+// Sellers and creditors: the order the exchange sort leaves (for i, for j from i, swap
+// entries i and j when j's name is below i's), which decides the order of equal names.
+void SortAsExchangeSort(const DataLines& lines, std::vector<LineRef>& records);
+
+// The exchange sort itself, and the same order found in O(n log n) for tables too large
+// for its n * n steps. Both are exposed so that they can be held against each other.
+void ExchangeSort(const DataLines& lines, std::vector<LineRef>& records);
+void ExchangeSortOrderFast(const DataLines& lines, std::vector<LineRef>& records);
+// Above this many entries the fast form is used.
+inline constexpr std::size_t ExchangeSortLimit = 2048;

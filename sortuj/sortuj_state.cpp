@@ -1,0 +1,3 @@
+#include "sortuj/sortuj_state.h"
+
+SortujState Sortuj;
