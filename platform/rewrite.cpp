@@ -143,8 +143,15 @@ int SyncDirectory(const std::string& dirHostPath) {
   return err;
 }
 
+bool SameDosEntry(const std::string& a, const std::string& b) {
+  return EqualIgnoringAsciiCase(BaseOf(a), BaseOf(b).c_str()) &&
+         SameDirectory(DirectoryOf(a), DirectoryOf(b));
+}
+
 int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dataHostPath,
                          const std::string& backupHostPath, std::string& failedFile) {
+  if (SameDosEntry(backupHostPath, dataHostPath))
+    return ReplaceWithoutBackup(tempHostPath, dataHostPath, failedFile);
   RemoveCaseVariants(backupHostPath);
   if (SysUnlink(backupHostPath.c_str()) != 0 && errno != ENOENT) {
     failedFile = backupHostPath;

@@ -20,6 +20,10 @@ void Unlock(DirectoryLock& lock);
 // Directory part of a host path ("." when it has none).
 std::string DirectoryOf(const std::string& hostPath);
 
+// Two host paths naming one directory entry as DOS saw it: the same directory and names
+// that differ at most in ASCII letter case.
+bool SameDosEntry(const std::string& a, const std::string& b);
+
 // Syncs a directory so that renames in it survive a crash.
 int SyncDirectory(const std::string& dirHostPath);
 
@@ -32,6 +36,10 @@ int SyncDirectory(const std::string& dirHostPath);
 int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dataHostPath,
                          const std::string& backupHostPath, std::string& failedFile);
 
+// When the backup name is the data file's own (to DOS: the same directory and a name of
+// another letter case at most), there is nowhere to keep the old content: the new
+// content then replaces it without a backup instead of erasing it first.
+//
 // The same without a backup: the temporary file takes the data name atomically.
 int ReplaceWithoutBackup(const std::string& tempHostPath, const std::string& dataHostPath,
                          std::string& failedFile);

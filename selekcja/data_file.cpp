@@ -20,15 +20,9 @@ std::optional<std::string> FindDataFile(std::string_view dataFileName) {
 void PutKeptRecordsInPlace() {
   const std::string backupName = BackupFileName(Selekcja.DataFileName);
   std::string failedFile;
-  int err;
-  if (UpperAscii(backupName) == Selekcja.DataFileName) {
-    // The data file itself carries the backup name (a run on X.BAK): a backup would
-    // first remove the very file it is made from, so the kept records simply replace it.
-    err = ReplaceWithoutBackup(TempFileName, Selekcja.DataHostPath, failedFile);
-  } else {
-    // An existing backup of another letter case (SORTUJ's X.BAK) is the same file.
-    err = ReplaceKeepingBackup(TempFileName, Selekcja.DataHostPath, HostPathForWrite(backupName),
-                               failedFile);
-  }
+  // An existing backup of another letter case (SORTUJ's X.BAK) is the same file; a data
+  // file that carries the backup name itself is replaced without a backup.
+  const int err = ReplaceKeepingBackup(TempFileName, Selekcja.DataHostPath,
+                                       HostPathForWrite(backupName), failedFile);
   if (err) EndWithRunTimeError(err, failedFile);
 }

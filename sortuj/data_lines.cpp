@@ -16,11 +16,7 @@ int LoadDataLines(const std::string& hostPath, DataLines& lines) {
   TextReader r;
   int err = OpenTextReader(r, hostPath);
   if (err) return err;
-  std::string line;
-  while (!TextEof(r)) {
-    ReadTextLine(r, line, MaxTextLength);
-    AppendLine(lines, line);
-  }
+  while (!TextEof(r)) AppendLine(lines, ReadTextLineView(r, MaxTextLength));
   err = r.Error;
   CloseTextReader(r);
   return err;

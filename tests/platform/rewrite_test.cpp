@@ -37,3 +37,14 @@ TEST(Rewrite, ALockedDirectoryIsLockedForEveryone) {
   EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
   close(fd);
 }
+
+TEST(Rewrite, ADataFileThatCarriesItsBackupNameIsReplacedNotErased) {
+  std::string dir = MakeTempDir("selfbackup");
+  WriteFileBytes(dir + "/kopia.bak", "old\r\n");
+  WriteFileBytes(dir + "/@#$.@#$", "new\r\n");
+  std::string failed;
+  ASSERT_EQ(ReplaceKeepingBackup(dir + "/@#$.@#$", dir + "/kopia.bak", dir + "/KOPIA.BAK", failed), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/kopia.bak"), "new\r\n");
+  struct stat st;
+  EXPECT_NE(stat((dir + "/KOPIA.BAK").c_str(), &st), 0);
+}
