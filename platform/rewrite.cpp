@@ -148,6 +148,11 @@ bool SameDosEntry(const std::string& a, const std::string& b) {
          SameDirectory(DirectoryOf(a), DirectoryOf(b));
 }
 
+int CreateRewriteTemp(TextWriter& w, const std::string& tempHostPath, const std::string& dataHostPath) {
+  if (SameDosEntry(tempHostPath, dataHostPath)) return DosAccessDenied;
+  return CreateTextWriterFresh(w, tempHostPath);
+}
+
 int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dataHostPath,
                          const std::string& backupHostPath, std::string& failedFile) {
   if (SameDosEntry(backupHostPath, dataHostPath))

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/textfile.h"
+
 // One lock per directory (an flock on the directory itself, so no lock file is left
 // behind). Lock() waits while another program holds it.
 struct DirectoryLock {
@@ -23,6 +25,10 @@ std::string DirectoryOf(const std::string& hostPath);
 // Two host paths naming one directory entry as DOS saw it: the same directory and names
 // that differ at most in ASCII letter case.
 bool SameDosEntry(const std::string& a, const std::string& b);
+
+// Creates the temporary file of a rewrite (CreateTextWriterFresh). A data file that is
+// itself that file would be emptied by its own rewrite: it is refused (access denied).
+int CreateRewriteTemp(TextWriter& w, const std::string& tempHostPath, const std::string& dataHostPath);
 
 // Syncs a directory so that renames in it survive a crash.
 int SyncDirectory(const std::string& dirHostPath);

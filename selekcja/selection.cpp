@@ -128,8 +128,10 @@ bool RunSelection() {
   SelectionFiles files;
   if (int err = OpenTextReader(files.In, Selekcja.DataHostPath))
     EndWithRunTimeError(err, Selekcja.DataFileName);
-  // A stale entry of that name, a planted link included, is replaced, never followed.
-  if (int err = CreateTextWriterFresh(files.Out, TempFileName)) EndWithRunTimeError(err, TempFileName);
+  // A stale entry of that name, a planted link included, is replaced, never followed; a
+  // data file that is itself that entry is refused rather than emptied.
+  if (int err = CreateRewriteTemp(files.Out, TempFileName, Selekcja.DataHostPath))
+    EndWithRunTimeError(err, TempFileName);
 
   CountRecords(files.In);
   if (!Selekcja.WindowMode) ShowCounts();

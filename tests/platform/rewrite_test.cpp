@@ -48,3 +48,14 @@ TEST(Rewrite, ADataFileThatCarriesItsBackupNameIsReplacedNotErased) {
   struct stat st;
   EXPECT_NE(stat((dir + "/KOPIA.BAK").c_str(), &st), 0);
 }
+
+TEST(Rewrite, TheTemporaryFileIsNeverTheDataFileItself) {
+  std::string dir = MakeTempDir("tempself");
+  WriteFileBytes(dir + "/@#$.@#$", "data\r\n");
+  TextWriter w;
+  EXPECT_EQ(CreateRewriteTemp(w, dir + "/@#$.@#$", dir + "/@#$.@#$"), 5);
+  EXPECT_EQ(ReadFileBytes(dir + "/@#$.@#$"), "data\r\n");
+  ASSERT_EQ(CreateRewriteTemp(w, dir + "/@#$.@#$", dir + "/DANE.DAT"), 0);  // a stale one goes
+  EXPECT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/@#$.@#$"), "");
+}
