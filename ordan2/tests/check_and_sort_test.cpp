@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ordan2/tests/tool_run.h"
 #include "platform/codepage.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -89,11 +90,11 @@ TEST_P(RepairTable, WritesTheRepairedFileAndSaysSo) {
   const RepairCase& c = GetParam();
   for (bool silent : {false, true}) {
     SCOPED_TRACE(silent ? "silent" : "not silent");
-    std::string dir = ScratchDirectory("ordan2-repair");
+    std::string dir = ScratchDir("ordan2-repair");
     WriteFileBytes(dir + "/DANE.DAT", c.Input);
     std::vector<std::string> args = {"DANE.DAT"};
     if (silent) args.push_back("/s");
-    ToolRun run = RunOrdan2In(dir, args);
+    ToolRun run = RunTool("ordan2", dir, args);
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, silent ? "" : ShownOnTerminal(c.Shown));
@@ -149,9 +150,9 @@ TEST_P(SortTable, RecordsComeOutInOrder) {
   std::string in, expected;
   for (const std::string& r : c.InFileOrder) in += r;
   for (int i : c.Expected) expected += c.InFileOrder[static_cast<std::size_t>(i)];
-  std::string dir = ScratchDirectory("ordan2-sort");
+  std::string dir = ScratchDir("ordan2-sort");
   WriteFileBytes(dir + "/DANE.DAT", in);
-  ToolRun run = RunOrdan2In(dir, {"DANE.DAT", "/s"});
+  ToolRun run = RunTool("ordan2", dir, {"DANE.DAT", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), expected);
 }
@@ -161,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, SortTable, ::testing::ValuesIn(SortCases()),
 
 TEST(DataFileName, ShownAsTypedAndTheExistingFileKeepsItsName) {
   // The lookup ignores ASCII case as DOS did; the file keeps the name it has.
-  std::string dir = ScratchDirectory("ordan2-name");
+  std::string dir = ScratchDir("ordan2-name");
   ASSERT_EQ(RunCapture("mkdir '" + dir + "/Dział'"), "");
   WriteFileBytes(dir + "/Dział/DANE.DAT", Buyer() + Seller());
-  ToolRun run = RunOrdan2In(dir, {"Dział/dane.dat"});
+  ToolRun run = RunTool("ordan2", dir, {"Dział/dane.dat"});
   EXPECT_EQ(run.ExitCode, 0);
   std::string shown = M("Dział/dane.dat"_mz);
   EXPECT_EQ(run.Out, ShownOnTerminal("Sprawdzanie danych w pliku: " + shown + " ...\n" + ValidCount(2) +
@@ -176,10 +177,10 @@ TEST(DataFileName, ShownAsTypedAndTheExistingFileKeepsItsName) {
 }
 
 TEST(DataFileName, DosFormOfThePathIsFound) {
-  std::string dir = ScratchDirectory("ordan2-dos");
+  std::string dir = ScratchDir("ordan2-dos");
   ASSERT_EQ(RunCapture("mkdir '" + dir + "/DANE'"), "");
   WriteFileBytes(dir + "/DANE/VELTRAX.DAT", Creditor() + Seller());
-  ToolRun run = RunOrdan2In(dir, {"DANE\\VELTRAX.DAT", "/s"});
+  ToolRun run = RunTool("ordan2", dir, {"DANE\\VELTRAX.DAT", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE/VELTRAX.DAT"), Seller() + Creditor());
 }

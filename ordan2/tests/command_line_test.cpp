@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ordan2/tests/tool_run.h"
 #include "platform/codepage.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ class ArgsTable : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(ArgsTable, SaysWhatItShouldAndTouchesOnlyTheNamedFile) {
   const ArgsCase& c = GetParam();
-  std::string dir = ScratchDirectory("ordan2-args");
+  std::string dir = ScratchDir("ordan2-args");
   WriteFileBytes(dir + "/DANE.DAT", Unsorted);
   ASSERT_EQ(RunCapture("mkdir '" + dir + "/KATALOG'"), "");
-  ToolRun run = RunOrdan2In(dir, c.Args);
+  ToolRun run = RunTool("ordan2", dir, c.Args);
   EXPECT_EQ(run.ExitCode, c.ExitCode);
   EXPECT_EQ(run.Out, ShownOnTerminal(c.Shown));
   EXPECT_EQ(run.Err, "");
@@ -79,13 +80,13 @@ TEST(UnreadableFile, SaysSoAndChangesNothing) {
   // Permissions do not stop root: the tool then runs as nobody.
   constexpr int Nobody = 65534;
   int asUid = geteuid() == 0 ? Nobody : -1;
-  std::string dir = ScratchDirectory("ordan2-unreadable");
+  std::string dir = ScratchDir("ordan2-unreadable");
   WriteFileBytes(dir + "/DANE.DAT", Unsorted);
   ASSERT_EQ(RunCapture("chmod 777 '" + dir + "' && chmod 000 '" + dir + "/DANE.DAT'"), "");
   for (bool silent : {false, true}) {
     std::vector<std::string> args = {"DANE.DAT"};
     if (silent) args.push_back("/s");
-    ToolRun run = RunOrdan2In(dir, args, {}, asUid);
+    ToolRun run = RunTool("ordan2", dir, args, "", {}, asUid);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Out, silent ? "" : ShownOnTerminal("Sprawdzanie danych w pliku: DANE.DAT ...\n"
                                                      "Blad: Nie mozna odczytac pliku: DANE.DAT\n"));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/textfile.h"
-#include "ordan2/tests/tool_run.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_P(LineTable, MemoryAndFileReadAlike) {
   OpenMemoryLines(memory, c.Bytes);
   EXPECT_EQ(ReadAll(memory, c.Reads.size()), c.Reads);
 
-  std::string dir = ScratchDirectory("ordan2-lines");
+  std::string dir = ScratchDir("ordan2-lines");
   WriteFileBytes(dir + "/F.DAT", c.Bytes);
   TextReader reader;
   ASSERT_EQ(OpenTextReader(reader, dir + "/F.DAT", false), 0);

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ordan2/tests/tool_run.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ struct Fixture {
   std::string Old = BigUnsortedFile();
   std::string New;
   Fixture() {
-    std::string dir = ScratchDirectory("ordan2-clean");
+    std::string dir = ScratchDir("ordan2-clean");
     WriteFileBytes(dir + "/DANE.DAT", Old);
-    ToolRun run = RunOrdan2In(dir, {"DANE.DAT", "/s"});
+    ToolRun run = RunTool("ordan2", dir, {"DANE.DAT", "/s"});
     if (run.ExitCode == 0) New = ReadFileBytes(dir + "/DANE.DAT");
   }
 };
@@ -49,11 +50,11 @@ struct FaultRun {
 };
 
 FaultRun RunWithFault(const std::string& fault, bool staleTemp) {
-  std::string dir = ScratchDirectory("ordan2-fault");
+  std::string dir = ScratchDir("ordan2-fault");
   WriteFileBytes(dir + "/DANE.DAT", Files().Old);
   if (staleTemp) WriteFileBytes(dir + "/@#$.@#$", "left by an earlier run\r\n");
   FaultRun r;
-  r.Run = RunOrdan2In(dir, {"DANE.DAT", "/s"}, {"VELTRAX_FAULT=" + fault});
+  r.Run = RunTool("ordan2", dir, {"DANE.DAT", "/s"}, "", {"VELTRAX_FAULT=" + fault});
   r.Data = ReadFileBytes(dir + "/DANE.DAT");
   r.TempLeft = FileExists(dir + "/@#$.@#$");
   return r;
@@ -117,12 +118,12 @@ TEST(Reliability, KilledAtEachCallLeavesTheOldOrTheNewFile) {
 }
 
 TEST(Reliability, AfterAKillTheNextRunFinishesTheJob) {
-  std::string dir = ScratchDirectory("ordan2-rerun");
+  std::string dir = ScratchDir("ordan2-rerun");
   WriteFileBytes(dir + "/DANE.DAT", Files().Old);
-  ToolRun killed = RunOrdan2In(dir, {"DANE.DAT", "/s"}, {"VELTRAX_FAULT=write:2:kill"});
+  ToolRun killed = RunTool("ordan2", dir, {"DANE.DAT", "/s"}, "", {"VELTRAX_FAULT=write:2:kill"});
   EXPECT_EQ(killed.Signal, SIGKILL);
   EXPECT_TRUE(FileExists(dir + "/@#$.@#$"));  // half-written, and nobody's data
-  ToolRun again = RunOrdan2In(dir, {"DANE.DAT", "/s"});
+  ToolRun again = RunTool("ordan2", dir, {"DANE.DAT", "/s"});
   EXPECT_EQ(again.ExitCode, 0);
   EXPECT_TRUE(ReadFileBytes(dir + "/DANE.DAT") == Files().New);
   EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
@@ -131,12 +132,12 @@ TEST(Reliability, AfterAKillTheNextRunFinishesTheJob) {
 TEST(Reliability, PlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
   for (bool dangling : {false, true}) {
     SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
-    std::string dir = ScratchDirectory("ordan2-link");
+    std::string dir = ScratchDir("ordan2-link");
     WriteFileBytes(dir + "/DANE.DAT", Files().Old);
     std::string victim = dir + "/victim.txt";
     if (!dangling) WriteFileBytes(victim, "keep me\n");
     ASSERT_EQ(symlink(victim.c_str(), (dir + "/@#$.@#$").c_str()), 0);
-    ToolRun run = RunOrdan2In(dir, {"DANE.DAT", "/s"});
+    ToolRun run = RunTool("ordan2", dir, {"DANE.DAT", "/s"});
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_TRUE(ReadFileBytes(dir + "/DANE.DAT") == Files().New);
     EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
@@ -149,26 +150,27 @@ TEST(Reliability, PlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
 }
 
 TEST(Reliability, WaitsWhileAnotherProgramHoldsTheDirectory) {
-  std::string dir = ScratchDirectory("ordan2-lock");
+  std::string dir = ScratchDir("ordan2-lock");
   WriteFileBytes(dir + "/DANE.DAT", Files().Old);
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
-  StartedRun started = StartOrdan2In(dir, {"DANE.DAT", "/s"});
-  EXPECT_TRUE(StillRunningAfter(started, 300));
+  ToolProcess started = StartTool("ordan2", dir, {"DANE.DAT", "/s"});
+  EXPECT_FALSE(ReadOutputToEnd(started, 300));
+  EXPECT_TRUE(StillRunning(started));
   EXPECT_TRUE(ReadFileBytes(dir + "/DANE.DAT") == Files().Old);
   EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
   close(fd);  // lets it go
-  ToolRun run = FinishRun(started);
+  ToolRun run = FinishTool(started);
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_TRUE(ReadFileBytes(dir + "/DANE.DAT") == Files().New);
 }
 
 TEST(Reliability, DataFileInAnotherDirectoryIsReplacedThere) {
-  std::string dir = ScratchDirectory("ordan2-away");
-  std::string data = ScratchDirectory("ordan2-data");
+  std::string dir = ScratchDir("ordan2-away");
+  std::string data = ScratchDir("ordan2-data");
   WriteFileBytes(data + "/DANE.DAT", Files().Old);
-  ToolRun run = RunOrdan2In(dir, {data + "/DANE.DAT", "/s"});
+  ToolRun run = RunTool("ordan2", dir, {data + "/DANE.DAT", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_TRUE(ReadFileBytes(data + "/DANE.DAT") == Files().New);
   EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));

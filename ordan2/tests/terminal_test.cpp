@@ -1,13 +1,13 @@
 // ordan2 in a real terminal: its texts arrive as the right letters.
 #include <gtest/gtest.h>
 
-#include "ordan2/tests/tool_run.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
 
 TEST(Terminal, RunShowsPolishLettersAndEndsWithItsExitCode) {
-  std::string dir = ScratchDirectory("ordan2-tmux");
+  std::string dir = ScratchDir("ordan2-tmux");
   WriteFileBytes(dir + "/DANE.DAT", Crlf({"@", "B", "a", "b", "c", "#", "Ala", "#1", "x", "y", "z", "w"}));
   TmuxSession help(dir, BinDir() + "/ordan2 /h");
   ASSERT_TRUE(help.Started);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,8 +11,9 @@
 #include "platform/codepage.h"
 #include "selekcja/tests/case_name.h"
 #include "selekcja/tests/sample_records.h"
-#include "selekcja/tests/selekcja_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST_P(FailedRun, EndsWithTheRunTimeErrorAndTheDataFileAsItWas) {
   const FaultCase& c = GetParam();
   std::string dir = ScratchDir("selekcja-fault");
   WriteFileBytes(dir + "/VELTRAX.DAT", Before);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"VELTRAX.DAT"}, Keys, {std::string("VELTRAX_FAULT=") + c.Fault});
+  ToolRun run = RunTool("selekcja", dir, {"VELTRAX.DAT"}, Keys, {std::string("VELTRAX_FAULT=") + c.Fault});
   ASSERT_FALSE(run.TimedOut);
   EXPECT_EQ(run.ExitCode, c.ExitCode);
   EXPECT_NE(run.Err.find(c.Report), std::string::npos) << run.Err;
@@ -69,7 +69,7 @@ TEST_P(KilledRun, LeavesTheOldOrTheNewDataFileWhole) {
   const KillCase& c = GetParam();
   std::string dir = ScratchDir("selekcja-kill");
   WriteFileBytes(dir + "/VELTRAX.DAT", Before);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"VELTRAX.DAT"}, Keys, {std::string("VELTRAX_FAULT=") + c.Fault});
+  ToolRun run = RunTool("selekcja", dir, {"VELTRAX.DAT"}, Keys, {std::string("VELTRAX_FAULT=") + c.Fault});
   EXPECT_EQ(run.Signal, SIGKILL);
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), c.Replaced ? Kept : Before);
   for (const std::string& name : DirectoryNames(dir))
@@ -89,14 +89,13 @@ TEST(SelekcjaReliability, KilledWhileWaitingForAKeyLeavesTheDataFileUntouched) {
   for (int waits : {1, 3}) {
     std::string dir = ScratchDir("selekcja-kill");
     WriteFileBytes(dir + "/VELTRAX.DAT", Before);
-    StartedSelekcja started = StartSelekcjaIn(dir, {"VELTRAX.DAT"});
-    std::string out;
+    ToolProcess started = StartTool("selekcja", dir, {"VELTRAX.DAT"});
     // Del on every record but the one it then waits on.
     std::string keys;
     for (int i = 1; i < waits; ++i) keys += Del;
-    ASSERT_EQ(write(started.KeysFd, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    ASSERT_TRUE(WaitForOutput(started, out, waits == 3 ? "ostatni zapis" : "zachowaj pozostałe")) << out;
-    KillSelekcja(started);
+    ASSERT_TRUE(SendKeys(started, keys));
+    ASSERT_TRUE(ReadOutputUntil(started, waits == 3 ? "ostatni zapis" : "zachowaj pozostałe", 5000)) << started.Out;
+    KillTool(started);
     EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), Before) << waits;
     EXPECT_FALSE(FileExists(dir + "/VELTRAX.bak")) << waits;
   }
@@ -107,7 +106,7 @@ TEST(SelekcjaReliability, APlantedLinkInPlaceOfTheTempFileIsNotFollowed) {
   WriteFileBytes(dir + "/VELTRAX.DAT", Before);
   WriteFileBytes(dir + "/victim", "keep me\r\n");
   ASSERT_EQ(symlink((dir + "/victim").c_str(), (dir + "/@#$.@#$").c_str()), 0);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"VELTRAX.DAT"}, Keys);
+  ToolRun run = RunTool("selekcja", dir, {"VELTRAX.DAT"}, Keys);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/victim"), "keep me\r\n");
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), Kept);
@@ -119,12 +118,12 @@ TEST(SelekcjaReliability, WaitsWhileAnotherProgramRewritesTheDirectory) {
   int held = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // not inherited by the run
   ASSERT_GE(held, 0);
   ASSERT_EQ(flock(held, LOCK_EX), 0);
-  StartedSelekcja started = StartSelekcjaIn(dir, {"VELTRAX.DAT"});
+  ToolProcess started = StartTool("selekcja", dir, {"VELTRAX.DAT"});
   // Nothing read, nothing shown while the lock is held.
-  pollfd p = {started.OutFd, POLLIN, 0};
-  EXPECT_EQ(poll(&p, 1, 300), 0);
+  EXPECT_FALSE(ReadOutputToEnd(started, 300));
+  EXPECT_EQ(started.Out, "");
   close(held);
-  SelekcjaRun run = FinishSelekcja(started, Keys);
+  ToolRun run = FinishTool(started, Keys);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_NE(run.Out.find("Ilość zapisów:     3"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), Kept);
@@ -146,7 +145,7 @@ TEST_P(BackupNames, OneBackupPerDataFileWhateverTheCase) {
   std::string dir = ScratchDir("selekcja-bak");
   WriteFileBytes(dir + "/" + c.DataName, Before);
   for (const std::string& b : c.OldBackups) WriteFileBytes(dir + "/" + b, "stara kopia\r\n");
-  SelekcjaRun run = RunSelekcjaIn(dir, {c.Argument}, Keys);
+  ToolRun run = RunTool("selekcja", dir, {c.Argument}, Keys);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/" + c.DataName), Kept);
   std::vector<std::string> backups;
@@ -179,7 +178,7 @@ TEST(SelekcjaReliability, ADataFileInAnotherDirectory) {
   std::string dir = ScratchDir("selekcja-dir");
   ASSERT_EQ(mkdir((dir + "/dane").c_str(), 0755), 0);
   WriteFileBytes(dir + "/dane/firma.dat", Before);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"dane\\firma"}, Keys);
+  ToolRun run = RunTool("selekcja", dir, {"dane\\firma"}, Keys);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"dane"}));  // the temporary file moved
   EXPECT_EQ(DirectoryNames(dir + "/dane"), (std::vector<std::string>{"FIRMA.bak", "firma.dat"}));

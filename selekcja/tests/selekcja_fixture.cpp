@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "selekcja/selekcja_run.h"
 #include "selekcja/selekcja_state.h"
-#include "selekcja/tests/selekcja_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
 uint8_t ColourRecordingBackend::AttrOf(std::string_view mazovia) const {

@@ -6,8 +6,9 @@
 
 #include "selekcja/tests/case_name.h"
 #include "selekcja/tests/sample_records.h"
-#include "selekcja/tests/selekcja_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_P(SelekcjaRewrite, KeptRecordsReplaceTheDataFileAndTheOldOneIsTheBackup) {
   const RewriteCase& c = GetParam();
   std::string dir = ScratchDir("selekcja");
   WriteFileBytes(dir + "/VELTRAX.DAT", c.Before);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"veltrax"}, c.Keys);
+  ToolRun run = RunTool("selekcja", dir, {"veltrax"}, c.Keys);
   ASSERT_FALSE(run.TimedOut);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), c.After);
@@ -83,7 +84,7 @@ TEST(SelekcjaTranscript, CountsRecordsLabelsSeparatorsAndTheLastStepHelp) {
   WriteFileBytes(dir + "/dane.dat", DataLines({"#", "Firma", "Adres", "Konto", "NIP", "&", "Śruba",
                                                "25.94", "22"}));
   // "/W" is not the window switch: the counts and the separator are there.
-  SelekcjaRun run = RunSelekcjaIn(dir, {"dane", "/W"}, "\n" + Del);
+  ToolRun run = RunTool("selekcja", dir, {"dane", "/W"}, "\n" + Del);
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Out,
             "  Ilość zapisów:     2\n"
@@ -118,7 +119,7 @@ TEST(SelekcjaTranscript, CountsRecordsLabelsSeparatorsAndTheLastStepHelp) {
 TEST(SelekcjaTranscript, BuyerAndCreditorLabels) {
   std::string dir = ScratchDir("selekcja");
   WriteFileBytes(dir + "/X.DAT", Records({2, 4}));
-  SelekcjaRun run = RunSelekcjaIn(dir, {"X.DAT"}, "\n\n");
+  ToolRun run = RunTool("selekcja", dir, {"X.DAT"}, "\n\n");
   EXPECT_NE(run.Out.find("  1. Nabywca (@):\n  Nazwa: Nabywca Pierwszy\n  Adres: ul. Krótka 2\n"
                          "  Sp.pł: gotówką\n  NIP:   111-222-33-44\n\n"),
             std::string::npos)
@@ -134,7 +135,7 @@ TEST(SelekcjaTranscript, AFileTextGoesToAPipeAsItIs) {
   std::string dir = ScratchDir("selekcja");
   const std::string before = "#\r\nName\x1b]2;owned\x07\r\na\r\nb\r\nc\r\n";
   WriteFileBytes(dir + "/X.DAT", before);
-  SelekcjaRun run = RunSelekcjaIn(dir, {"X.DAT"}, "\n");
+  ToolRun run = RunTool("selekcja", dir, {"X.DAT"}, "\n");
   EXPECT_NE(run.Out.find("  Nazwa: Name\x1b]2;owned\x07"), std::string::npos);
   EXPECT_EQ(ReadFileBytes(dir + "/X.DAT"), before);  // written back untouched
 }
@@ -161,7 +162,7 @@ TEST_P(SelekcjaChangesNothing, PrintsItsTextAndLeavesTheDirectoryAsItWas) {
   std::string dir = ScratchDir("selekcja");
   if (c.Data) WriteFileBytes(dir + "/VELTRAX.DAT", *c.Data);
   std::vector<std::string> before = DirectoryNames(dir);
-  SelekcjaRun run = RunSelekcjaIn(dir, c.Args, "\n\n\n");
+  ToolRun run = RunTool("selekcja", dir, c.Args, "\n\n\n");
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(run.Out, c.Out);
   EXPECT_EQ(DirectoryNames(dir), before);  // no backup, no "@#$.@#$" left behind

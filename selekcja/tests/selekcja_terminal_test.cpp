@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "selekcja/tests/sample_records.h"
-#include "selekcja/tests/selekcja_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
 namespace {

@@ -5,25 +5,26 @@
 #include <sys/stat.h>
 
 #include "platform/codepage.h"
-#include "sortuj/tests/tool_process.h"
 #include "sortuj/texts.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
 std::string UsageScreen() {
   std::string text;
   for (std::string_view line : UsageLines) text.append(line).append("\n");
-  return ScreenBytes(text);
+  return ShownOnTerminal(text);
 }
 
 std::string BadNameScreen(std::string_view name, bool silent) {
   std::string text = silent ? "" : std::string(CheckingText) + "\n";
   text += std::string(BadNameText) + std::string(name) + ".\n\n";
-  return ScreenBytes(text);
+  return ShownOnTerminal(text);
 }
 
-const std::string SmallFile = DataFile({"@", "Zenon", "adres", "gotówką"_mz, "1", "@", "Adam", "a", "b", "c"});
+const std::string SmallFile = Crlf({"@", "Zenon", "adres", "gotówką"_mz, "1", "@", "Adam", "a", "b", "c"});
 
 }  // namespace
 
@@ -62,20 +63,19 @@ TEST(SortujCommandLine, ReadsNameAndSwitch) {
 }
 
 TEST(SortujCommandLine, HelpPrintsTheUsageAndTouchesNothing) {
-  std::string dir = MakeTempDir("sortuj-help");
+  std::string dir = ScratchDir("sortuj-help");
   WriteFileBytes(dir + "/DANE.DAT", SmallFile);
   for (std::vector<std::string> args : {std::vector<std::string>{}, {"/?"}, {"/h"}, {"/H", "DANE"}, {"--help"}}) {
-    ToolRun run = RunSortuj(dir, args);
+    ToolRun run = RunTool("sortuj", dir, args);
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Out, UsageScreen());
     EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), SmallFile);
   }
-  struct stat st;
-  EXPECT_NE(stat((dir + "/DANE.BAK").c_str(), &st), 0);
+  EXPECT_FALSE(FileExists(dir + "/DANE.BAK"));
 }
 
 TEST(SortujCommandLine, NamesThatFindNoFileEndWithTheBadNameMessage) {
-  std::string dir = MakeTempDir("sortuj-badname");
+  std::string dir = ScratchDir("sortuj-badname");
   WriteFileBytes(dir + "/DANE.DAT", SmallFile);
   mkdir((dir + "/KATALOG.DAT").c_str(), 0755);
   struct Case {
@@ -93,7 +93,7 @@ TEST(SortujCommandLine, NamesThatFindNoFileEndWithTheBadNameMessage) {
       {{"x:\\dane"}, "X:\\DANE.DAT", false},  // a drive that is not there
   };
   for (const Case& c : cases) {
-    ToolRun run = RunSortuj(dir, c.Args);
+    ToolRun run = RunTool("sortuj", dir, c.Args);
     EXPECT_EQ(run.ExitCode, 0) << c.Args[0];
     EXPECT_EQ(run.Out, BadNameScreen(c.Name, c.Silent)) << c.Args[0];
   }
@@ -101,11 +101,11 @@ TEST(SortujCommandLine, NamesThatFindNoFileEndWithTheBadNameMessage) {
 }
 
 TEST(SortujCommandLine, TheNameFindsAFileOfAnotherLetterCase) {
-  std::string dir = MakeTempDir("sortuj-case");
+  std::string dir = ScratchDir("sortuj-case");
   WriteFileBytes(dir + "/dane.dat", SmallFile);
-  ToolRun run = RunSortuj(dir, {"Dane", "/s"});
+  ToolRun run = RunTool("sortuj", dir, {"Dane", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/dane.dat"),
-            DataFile({"@", "Adam", "a", "b", "c", "@", "Zenon", "adres", "gotówką"_mz, "1"}));
+            Crlf({"@", "Adam", "a", "b", "c", "@", "Zenon", "adres", "gotówką"_mz, "1"}));
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), SmallFile);
 }

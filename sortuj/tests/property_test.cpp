@@ -13,7 +13,7 @@
 #include "sortuj/tests/pipeline_capture.h"
 #include "sortuj/tests/record_properties.h"
 #include "sortuj/texts.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ void CheckOne(const std::string& bytes, bool singleDamage, bool silent, const st
 }  // namespace
 
 TEST(SortujProperties, WellFormedFilesComeOutAsTheProceduresWriteThem) {
-  std::string dir = MakeTempDir("sortuj-prop");
+  std::string dir = ScratchDir("sortuj-prop");
   FileMaker make(1);
   Tally tally;
   for (int i = 0; i < 150; ++i) {
@@ -141,7 +141,7 @@ TEST(SortujProperties, WellFormedFilesComeOutAsTheProceduresWriteThem) {
 }
 
 TEST(SortujProperties, SingleDamagesComeOutAsTheProceduresWriteThem) {
-  std::string dir = MakeTempDir("sortuj-prop");
+  std::string dir = ScratchDir("sortuj-prop");
   FileMaker make(2);
   Tally tally;
   for (int i = 0; i < 400; ++i) {
@@ -156,7 +156,7 @@ TEST(SortujProperties, SingleDamagesComeOutAsTheProceduresWriteThem) {
 }
 
 TEST(SortujProperties, RandomAndMutatedFilesComeOutClean) {
-  std::string dir = MakeTempDir("sortuj-prop");
+  std::string dir = ScratchDir("sortuj-prop");
   FileMaker make(3);
   Tally tally;
   for (int i = 0; i < 400; ++i) {

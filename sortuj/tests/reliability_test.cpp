@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
-#include "sortuj/tests/tool_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ struct Contents {
 
 // The data file before, between and after a normal run's replacements.
 Contents ContentsOf(const std::string& data) {
-  std::string dir = MakeTempDir("sortuj-ref");
+  std::string dir = ScratchDir("sortuj-ref");
   WriteFileBytes(dir + "/DANE.DAT", data);
-  ToolRun run = RunSortuj(dir, {"DANE", "/s"});
+  ToolRun run = RunTool("sortuj", dir, {"DANE", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   return {data, ReadFileBytes(dir + "/DANE.BAK"), ReadFileBytes(dir + "/DANE.DAT")};
 }
@@ -51,15 +51,16 @@ const char* const Ops[] = {"open", "write", "fsync", "rename", "link", "unlink"}
 
 TEST(SortujReliability, AKillAtAnyStepLeavesOldOrNewContent) {
   for (bool damaged : {false, true}) {
-    Contents c = ContentsOf(DataFile(ManyBuyers(3000, damaged)));
+    Contents c = ContentsOf(Crlf(ManyBuyers(3000, damaged)));
     ASSERT_NE(c.Old, c.New);
     for (const char* op : Ops) {
       int kills = 0;
       for (int n = 1; n < 60; ++n) {
-        std::string dir = MakeTempDir("sortuj-kill");
+        std::string dir = ScratchDir("sortuj-kill");
         WriteFileBytes(dir + "/DANE.DAT", c.Old);
         std::string fault = std::string("VELTRAX_FAULT=") + op + ":" + std::to_string(n) + ":kill";
-        ToolRun run = RunSortuj(dir, {"DANE", "/s"}, "", {fault});
+        ToolRun run = RunTool("sortuj", dir, {"DANE", "/s"}, "", {fault});
+        ASSERT_FALSE(run.TimedOut) << fault;
         if (run.Signal == 0) {
           EXPECT_EQ(run.ExitCode, 0) << fault;
           EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New) << fault;
@@ -70,10 +71,10 @@ TEST(SortujReliability, AKillAtAnyStepLeavesOldOrNewContent) {
         EXPECT_EQ(run.Signal, SIGKILL) << fault;
         ExpectOneOf(ReadFileBytes(dir + "/DANE.DAT"), c, fault);
         // The next run finds the leftovers and finishes the job.
-        ToolRun again = RunSortuj(dir, {"DANE", "/s"});
+        ToolRun again = RunTool("sortuj", dir, {"DANE", "/s"});
         EXPECT_EQ(again.ExitCode, 0) << fault;
         EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New) << fault;
-        EXPECT_NE(access((dir + "/@#$.@#$").c_str(), F_OK), 0) << fault;
+        EXPECT_FALSE(FileExists(dir + "/@#$.@#$")) << fault;
         std::filesystem::remove_all(dir);
       }
       EXPECT_GT(kills, 0) << op << " never happened in a run";
@@ -83,14 +84,15 @@ TEST(SortujReliability, AKillAtAnyStepLeavesOldOrNewContent) {
 
 TEST(SortujReliability, AFailureAtAnyStepIsReportedAndLeavesOldOrNewContent) {
   for (bool damaged : {false, true}) {
-    Contents c = ContentsOf(DataFile(ManyBuyers(3000, damaged)));
+    Contents c = ContentsOf(Crlf(ManyBuyers(3000, damaged)));
     for (const char* op : Ops) {
       int failures = 0;
       for (int n = 1; n < 60; ++n) {
-        std::string dir = MakeTempDir("sortuj-fail");
+        std::string dir = ScratchDir("sortuj-fail");
         WriteFileBytes(dir + "/DANE.DAT", c.Old);
         std::string fault = std::string("VELTRAX_FAULT=") + op + ":" + std::to_string(n);
-        ToolRun run = RunSortuj(dir, {"DANE", "/s"}, "", {fault});
+        ToolRun run = RunTool("sortuj", dir, {"DANE", "/s"}, "", {fault});
+        ASSERT_FALSE(run.TimedOut) << fault;
         ASSERT_EQ(run.Signal, 0) << fault;
         if (run.ExitCode == 0) {
           EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New) << fault;
@@ -108,38 +110,37 @@ TEST(SortujReliability, AFailureAtAnyStepIsReportedAndLeavesOldOrNewContent) {
 }
 
 TEST(SortujReliability, AStaleTemporaryFileIsReplacedNeverFollowed) {
-  Contents c = ContentsOf(DataFile(ManyBuyers(20, false)));
-  std::string dir = MakeTempDir("sortuj-stale");
-  std::string outside = MakeTempDir("sortuj-victim") + "/victim";
+  Contents c = ContentsOf(Crlf(ManyBuyers(20, false)));
+  std::string dir = ScratchDir("sortuj-stale");
+  std::string outside = ScratchDir("sortuj-victim") + "/victim";
   WriteFileBytes(outside, "keep me\r\n");
   WriteFileBytes(dir + "/DANE.DAT", c.Old);
   ASSERT_EQ(symlink(outside.c_str(), (dir + "/@#$.@#$").c_str()), 0);
-  ToolRun run = RunSortuj(dir, {"DANE", "/s"});
+  ToolRun run = RunTool("sortuj", dir, {"DANE", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(outside), "keep me\r\n");
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New);
-  struct stat st;
-  EXPECT_NE(lstat((dir + "/@#$.@#$").c_str(), &st), 0);
+  EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
 
   // A plain leftover of an interrupted run is overwritten the same way.
   WriteFileBytes(dir + "/DANE.DAT", c.Old);
   WriteFileBytes(dir + "/@#$.@#$", "half a file");
-  run = RunSortuj(dir, {"DANE", "/s"});
+  run = RunTool("sortuj", dir, {"DANE", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New);
 }
 
 TEST(SortujReliability, ARunWaitsWhileAnotherHoldsTheDirectory) {
-  Contents c = ContentsOf(DataFile(ManyBuyers(20, false)));
-  std::string dir = MakeTempDir("sortuj-lock");
+  Contents c = ContentsOf(Crlf(ManyBuyers(20, false)));
+  std::string dir = ScratchDir("sortuj-lock");
   WriteFileBytes(dir + "/DANE.DAT", c.Old);
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
-  ToolProcess tool = StartSortuj(dir, {"DANE", "/s"});
+  ToolProcess tool = StartTool("sortuj", dir, {"DANE", "/s"});
   EXPECT_FALSE(ReadOutputToEnd(tool, 300));
   EXPECT_TRUE(StillRunning(tool));
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.Old);
   close(fd);
-  EXPECT_EQ(FinishTool(tool), 0);
+  EXPECT_EQ(FinishTool(tool).ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New);
 }

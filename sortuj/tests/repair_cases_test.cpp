@@ -1,15 +1,15 @@
 // Damaged files and what the tool makes of them: the messages of the check pass, the
 // data file after the run and the backup it leaves.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <optional>
 
 #include "platform/codepage.h"
 #include "sortuj/screen_messages.h"
-#include "sortuj/tests/tool_process.h"
 #include "sortuj/texts.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -125,23 +125,18 @@ std::vector<RepairCase> Cases() {
   };
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 TEST(SortujRepairs, DamagedFilesGiveTheirMessagesFilesAndBackups) {
   for (const RepairCase& c : Cases()) {
     for (bool silent : {false, true}) {
       SCOPED_TRACE(std::string(c.Name) + (silent ? " (silent)" : ""));
-      std::string dir = MakeTempDir("sortuj-repair");
-      const std::string input = DataFile(c.Input);
+      std::string dir = ScratchDir("sortuj-repair");
+      const std::string input = Crlf(c.Input);
       WriteFileBytes(dir + "/DANE.DAT", input);
       std::vector<std::string> args{"DANE"};
       if (silent) args.push_back("/s");
-      ToolRun run = RunSortuj(dir, args, std::string(c.Reports.size(), 'x'));
+      ToolRun run = RunTool("sortuj", dir, args, std::string(c.Reports.size(), 'x'));
       EXPECT_EQ(run.ExitCode, 0);
       EXPECT_EQ(run.Err, "");
       std::string screen;
@@ -152,15 +147,15 @@ TEST(SortujRepairs, DamagedFilesGiveTheirMessagesFilesAndBackups) {
       } else if (c.Output) {
         screen = "\n" + std::string(static_cast<std::size_t>(c.ProgressGroups), '\n');
       }
-      EXPECT_EQ(run.Out, ScreenBytes(screen));
+      EXPECT_EQ(run.Out, ShownOnTerminal(screen));
       if (c.Output) {
-        EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), DataFile(*c.Output));
-        EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), DataFile(c.Backup));
+        EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), Crlf(*c.Output));
+        EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), Crlf(c.Backup));
       } else {
         EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), input);
-        EXPECT_FALSE(Exists(dir + "/DANE.BAK"));
+        EXPECT_FALSE(FileExists(dir + "/DANE.BAK"));
       }
-      EXPECT_FALSE(Exists(dir + "/@#$.@#$"));
+      EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
     }
   }
 }
@@ -180,11 +175,11 @@ TEST(SortujRepairs, LineEndsAndTheEndOfFileMarkAreReadAsDosDid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    std::string dir = MakeTempDir("sortuj-lines");
+    std::string dir = ScratchDir("sortuj-lines");
     WriteFileBytes(dir + "/DANE.DAT", c.Input);
-    ToolRun run = RunSortuj(dir, {"DANE", "/s"});
+    ToolRun run = RunTool("sortuj", dir, {"DANE", "/s"});
     EXPECT_EQ(run.ExitCode, 0);
-    EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), DataFile(c.Output));
+    EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), Crlf(c.Output));
     EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), c.Input);
   }
 }
@@ -193,27 +188,27 @@ TEST(SortujRepairs, EachMessageWaitsForAKeyAndSilentRunsNeverWait) {
 #ifndef SORTUJ_WITH_TERMINAL
   GTEST_SKIP() << "keys come through the terminal layer";
 #endif
-  std::string dir = MakeTempDir("sortuj-keys");
-  const std::string input = DataFile(Join({{"junk"}, SellerA(), {"junk"}, BuyerB()}));
+  std::string dir = ScratchDir("sortuj-keys");
+  const std::string input = Crlf(Join({{"junk"}, SellerA(), {"junk"}, BuyerB()}));
   WriteFileBytes(dir + "/DANE.DAT", input);
-  ToolProcess tool = StartSortuj(dir, {"DANE"});
-  const std::string wait = ScreenBytes(PressAnyKeyText);
+  ToolProcess tool = StartTool("sortuj", dir, {"DANE"});
+  const std::string wait = ShownOnTerminal(PressAnyKeyText);
   ASSERT_TRUE(ReadOutputUntil(tool, wait, 5000));
   // Blocked in its key wait: nothing more comes, and the file is as it was.
-  EXPECT_FALSE(ReadOutputUntil(tool, ScreenBytes(InRecordText) + "1.", 300));
+  EXPECT_FALSE(ReadOutputUntil(tool, ShownOnTerminal(InRecordText) + "1.", 300));
   EXPECT_TRUE(StillRunning(tool));
   SendKeys(tool, "\r");
-  ASSERT_TRUE(ReadOutputUntil(tool, ScreenBytes(InRecordText) + "1.", 5000));
-  EXPECT_FALSE(ReadOutputUntil(tool, ScreenBytes(SortingText), 300));
+  ASSERT_TRUE(ReadOutputUntil(tool, ShownOnTerminal(InRecordText) + "1.", 5000));
+  EXPECT_FALSE(ReadOutputUntil(tool, ShownOnTerminal(SortingText), 300));
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), input);
   SendKeys(tool, " ");
-  EXPECT_EQ(FinishTool(tool), 0);
-  EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), DataFile(Join({SellerA(), BuyerB()})));
+  EXPECT_EQ(FinishTool(tool).ExitCode, 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), Crlf(Join({SellerA(), BuyerB()})));
 
   // The same file in silent mode: stdin stays open and unread, and the run still ends.
   WriteFileBytes(dir + "/DANE.DAT", input);
-  ToolProcess silent = StartSortuj(dir, {"DANE", "/s"});
+  ToolProcess silent = StartTool("sortuj", dir, {"DANE", "/s"});
   EXPECT_TRUE(ReadOutputToEnd(silent, 5000));
-  EXPECT_EQ(FinishTool(silent), 0);
+  EXPECT_EQ(FinishTool(silent).ExitCode, 0);
   EXPECT_EQ(silent.Out, "\n\n");
 }

@@ -7,8 +7,9 @@
 
 #include "platform/codepage.h"
 #include "sortuj/name_order.h"
-#include "sortuj/tests/tool_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_process.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ Lines Join(std::initializer_list<Lines> parts) {
 }
 
 Lines SortedBySortuj(const Lines& input) {
-  std::string dir = MakeTempDir("sortuj-order");
-  WriteFileBytes(dir + "/DANE.DAT", DataFile(input));
-  ToolRun run = RunSortuj(dir, {"dane", "/s"});
+  std::string dir = ScratchDir("sortuj-order");
+  WriteFileBytes(dir + "/DANE.DAT", Crlf(input));
+  ToolRun run = RunTool("sortuj", dir, {"dane", "/s"});
   EXPECT_EQ(run.ExitCode, 0);
   std::string out = ReadFileBytes(dir + "/DANE.DAT");
   Lines lines;

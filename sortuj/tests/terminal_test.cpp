@@ -1,16 +1,16 @@
 // SORTUJ in a real terminal: its Polish texts shown as letters, and its key wait.
 #include <gtest/gtest.h>
 
-#include "sortuj/tests/tool_process.h"
+#include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
 TEST(SortujTerminal, ShowsItsTextsAndWaitsForAKey) {
 #ifndef SORTUJ_WITH_TERMINAL
   GTEST_SKIP() << "needs the terminal layer";
 #endif
-  std::string dir = MakeTempDir("sortuj-tmux");
+  std::string dir = ScratchDir("sortuj-tmux");
   WriteFileBytes(dir + "/DANE.DAT",
-                 DataFile({"stare", "#", "Alfa", "a", "b", "c", "@", "\xa1uraw", "d", "got\xa2wk\x86", "e"}));
+                 Crlf({"stare", "#", "Alfa", "a", "b", "c", "@", "\xa1uraw", "d", "got\xa2wk\x86", "e"}));
   TmuxSession tmux(dir, BinDir() + "/sortuj DANE");
   ASSERT_TRUE(tmux.Started);
   ASSERT_TRUE(tmux.WaitFor("Naciśnij jakiś klawisz ..."));
@@ -24,5 +24,5 @@ TEST(SortujTerminal, ShowsItsTextsAndWaitsForAKey) {
   EXPECT_NE(screen.find("Baza sprzedawców: 1/1"), std::string::npos) << screen;
   EXPECT_NE(screen.find("Baza nabywców:    1/1"), std::string::npos) << screen;
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"),
-            DataFile({"#", "Alfa", "a", "b", "c", "@", "\xa1uraw", "d", "got\xa2wk\x86", "e"}));
+            Crlf({"#", "Alfa", "a", "b", "c", "@", "\xa1uraw", "d", "got\xa2wk\x86", "e"}));
 }
