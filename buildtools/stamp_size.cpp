@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "stamp_size: no size stamp in %s\n", argv[1]);
     return 1;
   }
-  char digits[13];
-  std::snprintf(digits, sizeof digits, "%012zu", bytes.size());
+  std::string digits = std::to_string(bytes.size());
+  digits.insert(0, 12 - digits.size(), '0');
   bytes.replace(at + marker.size(), 12, digits);
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

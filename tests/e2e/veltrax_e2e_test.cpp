@@ -38,7 +38,7 @@ bool HighlightedAt(const TmuxSession& t, const std::string& text) {
 }
 
 struct VeltraxE2E : ::testing::Test {
-  std::string Dir = MakeTempDir("e2e");
+  std::string Dir = ScratchDir("e2e");
 };
 
 }  // namespace

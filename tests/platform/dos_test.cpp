@@ -22,7 +22,7 @@ TEST(Dos, PathsMapDriveCOntoTheRoot) {
 }
 
 TEST(Dos, NamesAreFoundWhateverTheirAsciiCase) {
-  std::string dir = MakeTempDir("dos");
+  std::string dir = ScratchDir("dos");
   ASSERT_EQ(mkdir((dir + "/Dane").c_str(), 0755), 0);
   WriteFileBytes(dir + "/Dane/veltrax.dat", "x");
   EXPECT_EQ(FindExisting(dir + "/DANE/VELTRAX.DAT").value(), dir + "/Dane/veltrax.dat");
@@ -35,7 +35,7 @@ TEST(Dos, NamesAreFoundWhateverTheirAsciiCase) {
 }
 
 TEST(Dos, ChildProgramsRunWithoutAShell) {
-  std::string dir = MakeTempDir("child");
+  std::string dir = ScratchDir("child");
   WriteFileBytes(dir + "/echoargs", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done\nexit 3\n");
   chmod((dir + "/echoargs").c_str(), 0755);
   auto found = FindProgram("echoargs", {dir + "/nowhere", dir});

@@ -10,7 +10,7 @@
 #include "tests/support/tmux_session.h"
 
 TEST(Rewrite, ReplaceKeepsTheOldContentAsTheOneBackup) {
-  std::string dir = MakeTempDir("replace");
+  std::string dir = ScratchDir("replace");
   WriteFileBytes(dir + "/DANE.DAT", "old\r\n");
   WriteFileBytes(dir + "/dane.bak", "older\r\n");  // the same backup to DOS
   WriteFileBytes(dir + "/DANE.BAK", "oldest\r\n");
@@ -28,8 +28,8 @@ TEST(Rewrite, ReplaceKeepsTheOldContentAsTheOneBackup) {
 }
 
 TEST(Rewrite, ALockedDirectoryIsLockedForEveryone) {
-  std::string dir = MakeTempDir("lock");
-  DirectoryLock first, second;
+  std::string dir = ScratchDir("lock");
+  DirectoryLock first;
   ASSERT_EQ(LockForAppend(first, dir + "/X.DAT"), 0);
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);  // another holder can't take it
@@ -39,7 +39,7 @@ TEST(Rewrite, ALockedDirectoryIsLockedForEveryone) {
 }
 
 TEST(Rewrite, ADataFileThatCarriesItsBackupNameIsReplacedNotErased) {
-  std::string dir = MakeTempDir("selfbackup");
+  std::string dir = ScratchDir("selfbackup");
   WriteFileBytes(dir + "/kopia.bak", "old\r\n");
   WriteFileBytes(dir + "/@#$.@#$", "new\r\n");
   std::string failed;
@@ -50,7 +50,7 @@ TEST(Rewrite, ADataFileThatCarriesItsBackupNameIsReplacedNotErased) {
 }
 
 TEST(Rewrite, TheTemporaryFileIsNeverTheDataFileItself) {
-  std::string dir = MakeTempDir("tempself");
+  std::string dir = ScratchDir("tempself");
   WriteFileBytes(dir + "/@#$.@#$", "data\r\n");
   TextWriter w;
   EXPECT_EQ(CreateRewriteTemp(w, dir + "/@#$.@#$", dir + "/@#$.@#$"), 5);

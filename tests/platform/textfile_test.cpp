@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> ReadAll(const std::string& bytes, std::size_t max = 255, bool ctrlZ = true,
                                  bool view = false) {
-  std::string dir = MakeTempDir("textfile");
+  std::string dir = ScratchDir("textfile");
   std::string path = dir + "/f.txt";
   WriteFileBytes(path, bytes);
   TextReader r;
@@ -61,7 +61,7 @@ TEST(TextReader, TheViewReaderReadsWhatTheCopyingOneReads) {
 }
 
 TEST(TextWriter, EndsLinesWithCrLfAndAppendsOverAnEndOfFileMark) {
-  std::string dir = MakeTempDir("textwriter");
+  std::string dir = ScratchDir("textwriter");
   std::string path = dir + "/f.txt";
   TextWriter w;
   ASSERT_EQ(CreateTextWriter(w, path), 0);
@@ -78,7 +78,7 @@ TEST(TextWriter, EndsLinesWithCrLfAndAppendsOverAnEndOfFileMark) {
 }
 
 TEST(TextWriter, AFreshFileNeverFollowsAPlantedLink) {
-  std::string dir = MakeTempDir("fresh");
+  std::string dir = ScratchDir("fresh");
   WriteFileBytes(dir + "/victim", "keep");
   ASSERT_EQ(symlink((dir + "/victim").c_str(), (dir + "/tmp").c_str()), 0);
   TextWriter w;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -41,9 +42,13 @@ std::string JoinCrlf(const Lines& lines) {
 }  // namespace
 
 std::string ScratchDir(const std::string& tag) {
-  std::string dir = MakeTempDir(tag);
-  if (!dir.empty()) ScratchDirs().push_back(dir);
-  return dir;
+  const char* base = std::getenv("TMPDIR");
+  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/veltrax-" + tag + "-XXXXXX";
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back(0);
+  if (!mkdtemp(buf.data())) return {};
+  ScratchDirs().push_back(buf.data());
+  return buf.data();
 }
 
 std::string Crlf(std::initializer_list<std::string_view> lines) { return JoinCrlf(lines); }

@@ -43,16 +43,6 @@ std::string RunCapture(const std::string& command, int* exitCode) {
   return out;
 }
 
-std::string MakeTempDir(const std::string& tag) {
-  const char* base = std::getenv("TMPDIR");
-  std::string root = base && *base ? base : "/tmp";
-  std::string tmpl = root + "/veltrax-" + tag + "-XXXXXX";
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back(0);
-  if (!mkdtemp(buf.data())) return {};
-  return buf.data();
-}
-
 std::string ReadFileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream ss;

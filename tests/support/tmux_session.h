@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_files.h"
+
 struct TmuxSession {
   std::string Socket;  // private server name
   std::string WorkDir;
@@ -33,8 +35,6 @@ struct TmuxSession {
 
 // Runs a shell command line built from fixed test text; its standard output.
 std::string RunCapture(const std::string& command, int* exitCode = nullptr);
-// A fresh empty directory under the test's temporary area.
-std::string MakeTempDir(const std::string& tag);
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // Directory of the built programs (set by CMake as VELTRAX_BIN_DIR).

@@ -43,7 +43,7 @@ TEST(LineMode, PipesCarryPlainTextAndKeys) {
 }
 
 TEST(LineMode, ColourAndKeysInATerminalAndTheModesBackAfterwards) {
-  std::string dir = MakeTempDir("term-line");
+  std::string dir = ScratchDir("term-line");
   TmuxSession tmux(dir, "unset COLORTERM; stty -g > before; " + Demo() +
                              " line; stty -g > after; echo done");
   ASSERT_TRUE(tmux.Started);
@@ -64,7 +64,7 @@ TEST(LineMode, ColourAndKeysInATerminalAndTheModesBackAfterwards) {
 
 TEST(LineMode, EscapeBytesInATextAreShownNotObeyed) {
   EXPECT_EQ(RunCapture(Demo() + " escape | od -An -c | tr -s ' '"), " p r z e d 033 [ 2 J p o \\n\n");
-  std::string dir = MakeTempDir("term-esc");
+  std::string dir = ScratchDir("term-esc");
   TmuxSession tmux(dir, "echo widoczny; " + Demo() + " escape; echo rc=$?");
   ASSERT_TRUE(tmux.Started);
   ASSERT_TRUE(tmux.WaitFor("rc=0"));
@@ -74,7 +74,7 @@ TEST(LineMode, EscapeBytesInATextAreShownNotObeyed) {
 
 TEST(LineMode, KilledInAKeyWaitLeavesTheTerminalAsFound) {
   for (const char* signal : {"TERM", "HUP", "INT", "QUIT"}) {
-    std::string dir = MakeTempDir("term-kill");
+    std::string dir = ScratchDir("term-kill");
     TmuxSession tmux(dir, "stty -g > before; sh -c 'echo $$ > pid; exec " + Demo() +
                               " line'; stty -g > after; echo done");
     ASSERT_TRUE(tmux.Started);
@@ -104,7 +104,7 @@ bool WaitForModes(const TmuxSession& tmux, const std::string& modes) {
 
 // The demo in tmux with its terminal modes noted before and after, and its pid.
 struct DemoSession {
-  std::string Dir = MakeTempDir("term-full");
+  std::string Dir = ScratchDir("term-full");
   TmuxSession Tmux;
   DemoSession(const std::string& mode, int columns = 80, int rows = 25)
       : Tmux(Dir,
@@ -144,7 +144,7 @@ TEST(FullScreen, DrawsBoxesAndPolishLettersTakesKeysAndGivesTheScreenBack) {
 }
 
 TEST(FullScreen, TrueColourGetsTheExactPalette) {
-  std::string dir = MakeTempDir("term-rgb");
+  std::string dir = ScratchDir("term-rgb");
   TmuxSession tmux(dir, "COLORTERM=truecolor " + Demo() + " full");
   ASSERT_TRUE(tmux.Started);
   ASSERT_TRUE(tmux.WaitFor("pasek"));
@@ -237,7 +237,7 @@ TEST(SharedScreen, ChildDrawsOverTheScreenAndTheProgramTakesItBack) {
 }
 
 TEST(SharedScreen, DrawsOntoTheNormalScreenAndLeavesItAsDrawn) {
-  std::string dir = MakeTempDir("term-shared");
+  std::string dir = ScratchDir("term-shared");
   TmuxSession tmux(dir, "echo poprzedni tekst; " + Demo() + " shared; echo rc=$?");
   ASSERT_TRUE(tmux.Started);
   ASSERT_TRUE(tmux.WaitFor("wspólny ekran"));

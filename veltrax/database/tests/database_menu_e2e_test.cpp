@@ -16,7 +16,7 @@ std::string Party(char code, const std::string& name) {
 
 TEST(DatabaseMenuE2E, SelekcjaDeletesARecordAndTheMenuComesBackWithTheNewCounts) {
   if (!Installed("veltrax") || !Installed("selekcja")) GTEST_SKIP() << "veltrax and selekcja are needed";
-  const std::string dir = MakeTempDir("database-e2e");
+  const std::string dir = ScratchDir("database-e2e");
   WriteFileBytes(dir + "/VELTRAX.CFG", "010011111100\r\n0\r\n7\r\n22\r\n");
   WriteFileBytes(dir + "/DANE.DAT", Party('#', "Sprzedawca") + Party('@', "Nabywca 1") + Party('@', "Nabywca 2"));
   TmuxSession t(dir, BinDir() + "/veltrax DANE.DAT");

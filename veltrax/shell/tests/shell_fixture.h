@@ -21,7 +21,7 @@ struct ShellTest : ::testing::Test {
   void SetUp() override {
     char buf[4096];
     OldDir = getcwd(buf, sizeof buf) ? buf : "/";
-    Dir = MakeTempDir("shell");
+    Dir = ScratchDir("shell");
     ASSERT_EQ(chdir(Dir.c_str()), 0);
     ResetProgramState();
     ResetConsole();
