@@ -42,9 +42,8 @@ test: build
 	$(MAKE) --no-print-directory fuzz
 
 fuzz: deps
-	@for script in sortuj/tests/fuzz.sh ordan2/tests/fuzz.sh; do \
-	  if [ -x $$script ]; then FUZZ_SECONDS=$(FUZZ_SECONDS) ./$$script || exit 1; fi; \
-	done
+	tests/fuzz.sh sortuj $(FUZZ_SECONDS)
+	tests/fuzz.sh ordan2 $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BIN)/*_bench; do [ -x $$b ] && { echo "== $$b"; $$b || exit 1; }; done; true
