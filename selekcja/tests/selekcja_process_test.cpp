@@ -199,3 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 }  // namespace
+
+// Its own rewrite would empty a data file that is the temporary file itself.
+TEST(SelekcjaRewrite, ADataFileNamedLikeTheTemporaryFileIsRefusedUntouched) {
+  std::string dir = ScratchDir("selekcja");
+  const std::string data = "@\r\nB\r\na\r\nb\r\nn\r\n";
+  WriteFileBytes(dir + "/@#$.@#$", data);
+  ToolRun run = RunTool("selekcja", dir, {"@#$.@#$"}, "\n");
+  EXPECT_EQ(run.ExitCode, 5);
+  EXPECT_NE(run.Err.find("Runtime error 5"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(dir + "/@#$.@#$"), data);
+}
