@@ -8,8 +8,9 @@
 void RewriteDataFile(const RecordList& list, const RecordOrder& order,
                      const std::string& dataHostPath) {
   TextWriter out;
-  // A stale entry of that name, a planted link included, is replaced, never followed.
-  int err = CreateTextWriterFresh(out, TempFileName);
+  // A stale entry of that name, a planted link included, is replaced, never followed; a
+  // data file that is itself that entry is refused rather than put at risk.
+  int err = CreateRewriteTemp(out, TempFileName, dataHostPath);
   if (err) RunTimeError(err, TempFileName);
   for (const SortedPlace& place : order) {
     WriteText(out, RecordBytes(list.Records[place.Index]));

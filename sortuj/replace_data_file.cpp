@@ -31,9 +31,7 @@ std::string BackupName(std::string_view dataFileName) {
 }
 
 void CreateTempFile(TextWriter& w) {
-  // A data file that is itself named "@#$.@#$" would be emptied by its own rewrite.
-  if (SameDosEntry(Sortuj.DataHostPath, TempFileName)) RunTimeError(DosAccessDenied, TempFileName);
-  int err = CreateTextWriterFresh(w, TempFileName);
+  int err = CreateRewriteTemp(w, TempFileName, Sortuj.DataHostPath);
   if (err) RunTimeError(err, TempFileName);
 }
 

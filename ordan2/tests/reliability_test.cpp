@@ -149,6 +149,14 @@ TEST(Reliability, PlantedLinkAtTheTemporaryNameIsReplacedNotFollowed) {
   }
 }
 
+TEST(Reliability, ADataFileNamedLikeTheTemporaryFileIsRefusedUntouched) {
+  std::string dir = ScratchDir("ordan2-self");
+  WriteFileBytes(dir + "/@#$.@#$", Files().Old);
+  ToolRun run = RunTool("ordan2", dir, {"@#$.@#$", "/s"});
+  EXPECT_EQ(run.ExitCode, 5);
+  EXPECT_TRUE(ReadFileBytes(dir + "/@#$.@#$") == Files().Old);
+}
+
 TEST(Reliability, WaitsWhileAnotherProgramHoldsTheDirectory) {
   std::string dir = ScratchDir("ordan2-lock");
   WriteFileBytes(dir + "/DANE.DAT", Files().Old);
