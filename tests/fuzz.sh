@@ -8,7 +8,7 @@ set -eu
 tool=$1
 seconds=${2:-${FUZZ_SECONDS:-20}}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${FUZZ_BUILD:-${TMPDIR:-/tmp}/veltrax-fuzz-$tool}
+build=${FUZZ_BUILD:-$root/build/fuzz-$tool}
 case $tool in
   sortuj) max_len=16384 ;;
   ordan2) max_len=8192 ;;
