@@ -1,12 +1,7 @@
+#include "platform/terminal/terminal.h"
 #include "sortuj/sortuj_run.h"
 
-#ifdef SORTUJ_WITH_TERMINAL
-#include "platform/terminal/terminal.h"
-#endif
-
 int main(int argc, char** argv) {
-#ifdef SORTUJ_WITH_TERMINAL
   InstallTerminal();
-#endif
   RunSortuj(argc, argv);
 }

@@ -185,9 +185,6 @@ TEST(SortujRepairs, LineEndsAndTheEndOfFileMarkAreReadAsDosDid) {
 }
 
 TEST(SortujRepairs, EachMessageWaitsForAKeyAndSilentRunsNeverWait) {
-#ifndef SORTUJ_WITH_TERMINAL
-  GTEST_SKIP() << "keys come through the terminal layer";
-#endif
   std::string dir = ScratchDir("sortuj-keys");
   const std::string input = Crlf(Join({{"junk"}, SellerA(), {"junk"}, BuyerB()}));
   WriteFileBytes(dir + "/DANE.DAT", input);

@@ -5,9 +5,6 @@
 #include "tests/support/tmux_session.h"
 
 TEST(SortujTerminal, ShowsItsTextsAndWaitsForAKey) {
-#ifndef SORTUJ_WITH_TERMINAL
-  GTEST_SKIP() << "needs the terminal layer";
-#endif
   std::string dir = ScratchDir("sortuj-tmux");
   WriteFileBytes(dir + "/DANE.DAT",
                  Crlf({"stare", "#", "Alfa", "a", "b", "c", "@", "\xa1uraw", "d", "got\xa2wk\x86", "e"}));
