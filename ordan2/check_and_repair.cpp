@@ -6,11 +6,64 @@
 #include "platform/dos.h"
 #include "platform/textfile.h"
 
+namespace {
+
+// The record being read. While its lines stand in the list's copy of the file one after
+// the other, each ended by CR LF, it is only where they begin and end there; from the
+// first line that does not, its bytes are put together in a copy.
+struct RecordReading {
+  const char* Begin = nullptr;
+  const char* End = nullptr;  // the end of the last line's text
+  bool Copying = false;
+  std::string Bytes;  // the lines so far, each with CR LF, when copying
+};
+
+bool EndedByCrLf(const char* end) { return end[0] == '\r' && end[1] == '\n'; }
+
+// From here on the record is a copy: its lines so far, each with CR LF.
+void StartCopy(RecordReading& r) {
+  r.Bytes.assign(r.Begin, r.End);
+  r.Bytes += "\r\n";
+  r.Copying = true;
+}
+
+void StartRecord(RecordReading& r, const RecordList& list, std::string_view code) {
+  r.Begin = code.data();
+  r.End = code.data() + code.size();
+  r.Copying = false;
+  if (!FollowedInFileBytes(list, code)) StartCopy(r);
+}
+
+void AddLine(RecordReading& r, const RecordList& list, std::string_view line) {
+  if (!r.Copying) {
+    if (EndedByCrLf(r.End) && line.data() == r.End + 2 && FollowedInFileBytes(list, line)) {
+      r.End = line.data() + line.size();
+      return;
+    }
+    StartCopy(r);
+  }
+  r.Bytes += line;
+  r.Bytes += "\r\n";
+}
+
+void FinishRecord(RecordReading& r, RecordList& list) {
+  if (!r.Copying) {
+    if (EndedByCrLf(r.End)) {
+      AppendRecordInFile(list, std::string_view(r.Begin, static_cast<std::size_t>(r.End + 2 - r.Begin)));
+      return;
+    }
+    StartCopy(r);
+  }
+  AppendRecord(list, r.Bytes);
+}
+
+}  // namespace
+
 void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
   long recordNumber = 0;
   std::string held;  // a field line that starts with a code begins the next record
   bool haveHeld = false;
-  std::string record;  // the record being read, as it will be written back
+  RecordReading record;
 
   while (!lines.Ended) {
     ++recordNumber;
@@ -31,8 +84,7 @@ void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
       if (lines.Ended) break;
     }
 
-    record.assign(code);
-    record += "\r\n";
+    StartRecord(record, list, code);
     const int fields = FieldCount(code.front());
     bool damaged = false;
     for (int k = 1; k <= fields; ++k) {
@@ -43,14 +95,13 @@ void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
         damaged = true;
         break;
       }
-      record += field;
-      record += "\r\n";
+      AddLine(record, list, field);
     }
     if (damaged) {
       if (!silentMode) PrintFieldLineDamaged(recordNumber, held);
       continue;
     }
-    AppendRecord(list, record);
+    FinishRecord(record, list);
   }
 }
 
@@ -63,11 +114,18 @@ void CheckAndRepair(std::string_view shownName, const std::string& dataHostPath,
     if (!silentMode) PrintUnreadableFile(shownName);
     ExitProgramWithCode(1);
   }
-  LineSource lines;
-  OpenFileLines(lines, reader);
-  CheckRecordLines(lines, silentMode, list);
-  int readError = reader.Error;
+  // The whole file at once: the records are then mostly its own bytes, not copies.
+  ReadRestOfText(reader);
+  const int readError = reader.Error;
+  reader.Buffer.resize(reader.End);
+  list.FileBytes = std::move(reader.Buffer);
   CloseTextReader(reader);
+  // Room for as many records as a file of records of ordinary length holds, so that the
+  // list does not move itself while it is filled; only what is used takes memory.
+  list.Records.reserve(list.FileBytes.size() / 32 + 16);
+  LineSource lines;
+  OpenMemoryLines(lines, std::string_view(list.FileBytes.data(), list.FileBytes.size()));
+  CheckRecordLines(lines, silentMode, list);
   if (readError) RunTimeError(readError, dataHostPath);
   if (!silentMode) PrintValidRecordCount(list.Records.size());
 }

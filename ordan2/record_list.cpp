@@ -1,6 +1,7 @@
 #include "ordan2/record_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -40,9 +41,23 @@ void AppendRecord(RecordList& list, std::string_view bytes) {
   list.Records.push_back({at, bytes.size()});
 }
 
+void AppendRecordInFile(RecordList& list, std::string_view bytes) { list.Records.push_back({bytes.data(), bytes.size()}); }
+
+bool FollowedInFileBytes(const RecordList& list, std::string_view text) {
+  const char* begin = list.FileBytes.data();
+  const char* end = begin + list.FileBytes.size();
+  // Compared as addresses: a text elsewhere (a copy, another buffer) is never inside.
+  const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+  return at >= reinterpret_cast<std::uintptr_t>(begin) &&
+         at + text.size() < reinterpret_cast<std::uintptr_t>(end);
+}
+
 std::string_view RecordName(const WorkRecord& r) {
   const char* end = r.Bytes + r.Length;
-  const char* name = static_cast<const char*>(std::memchr(r.Bytes, '\n', r.Length)) + 1;
+  // Nearly every code line is the code alone.
+  const char* name = r.Bytes[1] == '\r' && r.Bytes[2] == '\n'
+                         ? r.Bytes + 3
+                         : static_cast<const char*>(std::memchr(r.Bytes, '\n', r.Length)) + 1;
   const char* lf = static_cast<const char*>(std::memchr(name, '\n', static_cast<std::size_t>(end - name)));
   return {name, static_cast<std::size_t>(lf - 1 - name)};
 }

@@ -1,6 +1,8 @@
 // The records of a data file in memory, in file order: each one kept as the bytes it is
-// written back as (its code line and field lines, each with CR LF) in one growing arena
-// of large blocks, so a million records cost little beyond the file's own size.
+// written back as (its code line and field lines, each with CR LF). A record whose lines
+// stand so in the file is those bytes of the file, which the list holds; any other is
+// copied into a growing arena of large blocks. A million records cost little beyond the
+// file's own size.
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -18,6 +20,7 @@ struct WorkRecord {
 };
 
 struct RecordList {
+  std::vector<char> FileBytes;  // the data file as read, when the list was read from it
   std::vector<std::unique_ptr<char[]>> Blocks;
   std::size_t BlockUsed = 0;
   std::size_t BlockSize = 0;
@@ -32,6 +35,10 @@ int FieldCount(char code);
 
 // Copies a finished record (its bytes as written back).
 void AppendRecord(RecordList& list, std::string_view bytes);
+// A record that is a stretch of the list's FileBytes, kept without a copy.
+void AppendRecordInFile(RecordList& list, std::string_view bytes);
+// True when the text lies in the list's FileBytes with at least one byte after it there.
+bool FollowedInFileBytes(const RecordList& list, std::string_view text);
 void FreeRecordList(RecordList& list);
 
 inline std::string_view RecordBytes(const WorkRecord& r) { return {r.Bytes, r.Length}; }

@@ -10,11 +10,11 @@
 
 #include "ordan2/record_list.h"
 
-// One place of the sorted order: the record's index in the list and a 16-byte key of
+// One place of the sorted order: the record's index in the list and a 24-byte key of
 // its kind and a stretch of its name (see sort_records.cpp).
+inline constexpr int KeyWords = 3;
 struct SortedPlace {
-  uint64_t High = 0;
-  uint64_t Low = 0;
+  uint64_t Key[KeyWords] = {};
   std::size_t Index = 0;
 };
 using RecordOrder = std::vector<SortedPlace>;

@@ -1,13 +1,17 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/dos.h"
+#include "platform/memory.h"
 #include "platform/fault.h"
 #include "platform/sysio.h"
 
@@ -15,17 +19,11 @@ namespace {
 constexpr std::size_t ReadChunk = 1 << 18;
 constexpr std::size_t WriteChunk = 1 << 16;
 
-// Fills the buffer; false when nothing more can be read.
-bool Refill(TextReader& r) {
+// Reads up to `chunk` bytes after End; false when nothing more can be read.
+bool Refill(TextReader& r, std::size_t chunk) {
   if (r.SourceDone) return false;
-  if (r.Pos > 0) {
-    std::memmove(r.Buffer.data(), r.Buffer.data() + r.Pos, r.End - r.Pos);
-    r.End -= r.Pos;
-    r.Pos = 0;
-  }
-  if (r.Buffer.size() < r.End + ReadChunk) r.Buffer.resize(r.End + ReadChunk);
   for (;;) {
-    ssize_t n = read(r.Fd, r.Buffer.data() + r.End, ReadChunk);
+    ssize_t n = read(r.Fd, r.Buffer.data() + r.End, chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       r.Error = DosErrorFromErrno(errno);
@@ -48,7 +46,28 @@ bool Refill(TextReader& r) {
     return n > 0 || !r.SourceDone;
   }
 }
+
+// Moves what is left unread to the front of the buffer.
+void KeepUnread(TextReader& r) {
+  if (r.Pos == 0) return;
+  std::memmove(r.Buffer.data(), r.Buffer.data() + r.Pos, r.End - r.Pos);
+  r.End -= r.Pos;
+  r.Pos = 0;
+}
+
+// Fills the buffer with the next chunk, keeping what is left unread; false when nothing
+// more can be read.
+bool Refill(TextReader& r) {
+  if (r.SourceDone) return false;
+  KeepUnread(r);
+  if (r.Buffer.size() < r.End + ReadChunk) r.Buffer.resize(r.End + ReadChunk);
+  return Refill(r, ReadChunk);
+}
+
+// Below this a block is taken in page by page as it is filled.
+constexpr std::size_t LargeBlock = std::size_t{1} << 22;
 }  // namespace
+
 
 int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ) {
   CloseTextReader(r);
@@ -58,12 +77,28 @@ int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ)
   int fd = SysOpen(hostPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
   if (fd < 0) return DosErrorFromErrno(errno);
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  const bool known = fstat(fd, &st) == 0;
+  if (known && S_ISDIR(st.st_mode)) {
     close(fd);
     return DosAccessDenied;
   }
   r.Fd = fd;
+  if (known && S_ISREG(st.st_mode) && st.st_size > 0) r.SizeAtOpen = static_cast<std::size_t>(st.st_size);
   return DosOk;
+}
+
+void ReadRestOfText(TextReader& r) {
+  KeepUnread(r);
+  // A byte more than the file had at the opening: a file that has not grown then ends
+  // in a read that finds nothing, not in a full buffer that has to grow.
+  if (r.Buffer.size() < r.End + r.SizeAtOpen + 1) {
+    ReserveMemory(r.Buffer, r.End + r.SizeAtOpen + 1);
+    r.Buffer.resize(r.End + r.SizeAtOpen + 1);
+  }
+  while (!r.SourceDone) {
+    if (r.End == r.Buffer.size()) r.Buffer.resize(r.End + std::max(r.End / 2, ReadChunk));
+    Refill(r, r.Buffer.size() - r.End);
+  }
 }
 
 bool TextEof(TextReader& r) {
@@ -154,6 +189,10 @@ int FinishOpen(TextWriter& w, int fd, const std::string& hostPath) {
   return DosOk;
 }
 
+// A large file is handed to the disk in stretches of this size as it is written, so that
+// its sync at the end finds little left to do.
+constexpr long long WriteBackStretch = 4ll << 20;
+
 void WriteOut(TextWriter& w) {
   std::size_t done = 0;
   while (done < w.Buffer.size() && w.Error == 0) {
@@ -164,6 +203,13 @@ void WriteOut(TextWriter& w) {
       break;
     }
     done += static_cast<std::size_t>(n);
+  }
+  w.Written += static_cast<long long>(done);
+  if (w.Written - w.WrittenBack >= WriteBackStretch) {
+    // Only starts the writing and does not wait for it; where it is not known, nothing
+    // changes but the time the sync takes.
+    sync_file_range(w.Fd, w.AppendStart + w.WrittenBack, w.Written - w.WrittenBack, SYNC_FILE_RANGE_WRITE);
+    w.WrittenBack = w.Written;
   }
   w.Buffer.clear();
 }

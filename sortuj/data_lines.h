@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,25 @@ inline std::string_view LineAt(const DataLines& lines, LineRef at) {
   return {reinterpret_cast<const char*>(lines.Bytes.data() + at + 1), lines.Bytes[at]};
 }
 inline LineRef NextLine(const DataLines& lines, LineRef at) { return at + 1 + lines.Bytes[at]; }
+
+// A copy of a short line by a few fixed moves: the general copy's set-up costs more than
+// a line of a dozen bytes takes to move.
+inline void CopyLineBytes(void* to, const void* from, std::size_t n) {
+  auto* t = static_cast<unsigned char*>(to);
+  const auto* f = static_cast<const unsigned char*>(from);
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(t + i, f + i, 16);
+    std::memcpy(t + n - 16, f + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(t, f, 8);
+    std::memcpy(t + n - 8, f + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(t, f, 4);
+    std::memcpy(t + n - 4, f + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) t[i] = f[i];
+  }
+}
 
 // Appends a line; a longer one is cut to 255 characters as the reader cuts it.
 void AppendLine(DataLines& lines, std::string_view line);

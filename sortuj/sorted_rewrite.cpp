@@ -1,5 +1,6 @@
 #include "sortuj/sorted_rewrite.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/console.h"
@@ -14,26 +15,12 @@ namespace {
 // more time on its screen than on its sort.
 constexpr std::size_t ProgressLines = 1000;
 
-// The records are written in name order from all over the file: asking for a record
-// some steps ahead, and for its position some more steps ahead, hides most of the wait
-// for memory.
-void PrefetchRecord(const DataLines& lines, const std::vector<LineRef>& records,
-                    const std::vector<std::size_t>& order, std::size_t step) {
-  constexpr std::size_t Ahead = 32;
-  if (step + 2 * Ahead < order.size()) __builtin_prefetch(&records[order[step + 2 * Ahead]]);
-  if (step + Ahead < order.size()) {
-    const unsigned char* record = lines.Bytes.data() + records[order[step + Ahead]];
-    __builtin_prefetch(record);
-    __builtin_prefetch(record + 64);
-  }
-}
-
 // A record is put together first and handed to the writer whole.
 void WriteRecord(TextWriter& w, const DataLines& lines, LineRef code) {
   char record[5 * (MaxFieldLength + 2)];
   std::size_t size = 0;
   auto put = [&](std::string_view line) {
-    if (!line.empty()) std::memcpy(record + size, line.data(), line.size());
+    CopyLineBytes(record + size, line.data(), line.size());
     size += line.size();
     record[size++] = '\r';
     record[size++] = '\n';
@@ -73,8 +60,20 @@ void WriteInNameOrder(const DataLines& lines, const std::vector<LineRef>& record
   std::vector<bool> written(showProgress ? n : 0, false);
   std::size_t first = 0;
   const std::size_t stride = 1 + n / ProgressLines;
+  // The records are written in name order from all over the file: asking for a record
+  // some steps ahead, and for its position some more steps ahead, hides most of the
+  // wait for memory. (Asked for here, not in a function of their own: a function that
+  // does nothing but ask is taken for one without effect and its calls are dropped.)
+  constexpr std::size_t Ahead = 16;
   for (std::size_t step = 0; step < n; ++step) {
-    PrefetchRecord(lines, records, order, step);
+    if (step + 2 * Ahead < n) __builtin_prefetch(&records[order[step + 2 * Ahead]]);
+    if (step + Ahead < n) {
+      // A record of five short lines mostly lies within three lines of memory.
+      const std::size_t at = records[order[step + Ahead]], last = lines.Bytes.size() - 1;
+      __builtin_prefetch(lines.Bytes.data() + at);
+      __builtin_prefetch(lines.Bytes.data() + std::min(at + 64, last));
+      __builtin_prefetch(lines.Bytes.data() + std::min(at + 128, last));
+    }
     WriteRecord(w, lines, records[order[step]]);
     if (!showProgress) continue;
     while (written[first]) ++first;

@@ -88,3 +88,19 @@ TEST(TextWriter, AFreshFileNeverFollowsAPlantedLink) {
   EXPECT_EQ(ReadFileBytes(dir + "/victim"), "keep");
   EXPECT_EQ(ReadFileBytes(dir + "/tmp"), "new\r\n");
 }
+
+TEST(TextReader, BufferedLinesAreTheLinesTheViewReaderGives) {
+  std::string bytes;
+  for (int i = 0; i < 300; ++i) bytes += std::string(static_cast<std::size_t>(i % 40), 'a' + i % 26) + (i % 3 ? "\r\n" : "\n");
+  bytes += "tail without an end";
+  std::string dir = ScratchDir("buffered");
+  WriteFileBytes(dir + "/f", bytes);
+  TextReader r;
+  ASSERT_EQ(OpenTextReader(r, dir + "/f"), 0);
+  ReadRestOfText(r);
+  std::vector<std::string> taken;
+  TakeBufferedLines(r, 20, [&](std::string_view line) { taken.emplace_back(line); });
+  while (!TextEof(r)) taken.emplace_back(ReadTextLineView(r, 20));  // the unended tail
+  CloseTextReader(r);
+  EXPECT_EQ(taken, ReadAll(bytes, 20));
+}
