@@ -1,7 +1,6 @@
 #include "platform/textfile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,11 +62,7 @@ bool Refill(TextReader& r) {
   if (r.Buffer.size() < r.End + ReadChunk) r.Buffer.resize(r.End + ReadChunk);
   return Refill(r, ReadChunk);
 }
-
-// Below this a block is taken in page by page as it is filled.
-constexpr std::size_t LargeBlock = std::size_t{1} << 22;
 }  // namespace
-
 
 int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ) {
   CloseTextReader(r);

@@ -92,8 +92,7 @@ bool DatabaseMenu(uint8_t& line, int16_t sellers, int16_t buyers, int16_t goods,
         return false;
       case KeyRight:
       case KeyLeft:
-        if (k == KeyRight) selectedMenu = selectedMenu >= MenuBarItemCount ? 1 : selectedMenu + 1;
-        else selectedMenu = selectedMenu <= 1 ? MenuBarItemCount : selectedMenu - 1;
+        selectedMenu = NeighbourMenu(selectedMenu, k == KeyRight);
         menuOpen = true;
         ClearWorkArea();
         return false;

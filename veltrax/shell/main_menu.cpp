@@ -23,8 +23,8 @@ const MenuBarItem MenuBarItems[MenuBarItemCount + 1] = {
     {" Koniec "_mz, 70, LightRed},
 };
 
-void SelectNextMenu() { Shell.SelectedMenu = Shell.SelectedMenu >= 7 ? 1 : Shell.SelectedMenu + 1; }
-void SelectPreviousMenu() { Shell.SelectedMenu = Shell.SelectedMenu <= 1 ? 7 : Shell.SelectedMenu - 1; }
+void SelectNextMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, true); }
+void SelectPreviousMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, false); }
 
 namespace {
 

@@ -12,6 +12,11 @@ struct MenuBarItem {
 inline constexpr int MenuBarItemCount = 7;
 extern const MenuBarItem MenuBarItems[MenuBarItemCount + 1];  // 1..7
 
-// Moves SelectedMenu to the neighbour (wrapping 1 and 7), for the bar and the submenus.
+// The neighbour of a bar item (7 after 1 going left, 1 after 7 going right).
+inline uint8_t NeighbourMenu(uint8_t item, bool right) {
+  if (right) return item >= MenuBarItemCount ? 1 : static_cast<uint8_t>(item + 1);
+  return item <= 1 ? MenuBarItemCount : static_cast<uint8_t>(item - 1);
+}
+// Moves SelectedMenu to the neighbour, for the bar and the submenus.
 void SelectNextMenu();
 void SelectPreviousMenu();
