@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/textfile.h"
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/invoice_document.h"
 
 inline constexpr char SellerCode = '#';
 inline constexpr char BuyerCode = '@';

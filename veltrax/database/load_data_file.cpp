@@ -6,15 +6,14 @@
 #include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/sorter_run.h"
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/invoice_document.h"
 
 namespace {
 
 void WaitAndReadKey() {
-  WaitForKey(std::nullopt);
-  ReadKey();
+  WaitAndDropKey();
 }
 
 void ReportMissingFile() {

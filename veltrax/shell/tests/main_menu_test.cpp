@@ -1,10 +1,10 @@
 #include "veltrax/shell/main_menu.h"
 
 #include "platform/codepage.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
 #include "veltrax/shell/startup.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/records.h"
 
 inline constexpr const char* VersionMajor = "2";
 inline constexpr const char* VersionMinor = "26";

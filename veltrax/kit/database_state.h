@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/records.h"
 
 inline constexpr int MaxSellers = 15;
 inline constexpr int MaxCreditors = 90;

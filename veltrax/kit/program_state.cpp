@@ -1,10 +1,10 @@
-#include "veltrax/shell/program_state.h"
+#include "veltrax/kit/program_state.h"
 
 #include "platform/clock.h"
-#include "veltrax/database/database_state.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/settings.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/database_state.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/kit/transfer_order.h"
 
 ShellRecord Shell;
 

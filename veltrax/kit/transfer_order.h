@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/records.h"
 
 struct TransferOrderRecord {
   PartyRecord Debtor;

@@ -1,4 +1,4 @@
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/screen_kit.h"
 
 #include <string>
 
@@ -117,12 +117,6 @@ void FailureBeep() {
   NoSound();
 }
 
-uint8_t ReadMenuKey() {
-  uint8_t k = ReadKey();
-  if (k == 0) k = ReadKey();
-  return k;
-}
-
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   if (highlighted) BlackOnColour(LightGreen);
   else ColourOnBlack(colour);
@@ -159,7 +153,6 @@ void RemoveMessageBox(int x1, int y1, int x2, int y2, bool repairBottomEdge) {
 
 void ShowMessageBox(int x1, int x2, BoxKind kind, std::string_view text, bool repairBottomEdge) {
   DrawMessageBox(x1, 21, x2, 23, kind, text);
-  WaitForKey(std::nullopt);
-  ReadKey();
+  WaitAndDropKey();
   RemoveMessageBox(x1, 21, x2, 23, repairBottomEdge);
 }

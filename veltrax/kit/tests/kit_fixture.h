@@ -11,7 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "tests/support/tmux_session.h"
-#include "veltrax/shell/program_state.h"
+#include "veltrax/kit/program_state.h"
 
 struct ShellTest : ::testing::Test {
   HeadlessBackend Backend;

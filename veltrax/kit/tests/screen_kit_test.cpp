@@ -1,7 +1,7 @@
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/screen_kit.h"
 
 #include "platform/codepage.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "veltrax/shell/settings.h"
+#include "veltrax/kit/settings.h"
 
 #include "platform/codepage.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ struct SettingsTest : ShellTest {
   int Read() {
     SetDefaultSettings();
     return Run([] {
-      ReadConfig("veltrax.cfg", OptionCount, Settings.Options, RateCount, Settings.VatRates,
-                 Settings.PrinterName, false);
+      Settings.ConfigFileName = "veltrax.cfg";
+      ReadConfig(Settings, false);
     });
   }
 };
@@ -73,6 +73,8 @@ TEST_F(SettingsTest, ValuesAreTakenAsTheRunTimeConvertsThem) {
 TEST_F(SettingsTest, WriteConfigWritesTheWholeRecord) {
   SetDefaultSettings();
   Settings.Options[PrintToFile] = true;
-  WriteConfig("veltrax.cfg", "EPSON LX-300", Settings.Options, OptionCount, Settings.VatRates, RateCount);
+  Settings.ConfigFileName = "veltrax.cfg";
+  Settings.PrinterName = "EPSON LX-300";
+  WriteConfig(Settings);
   EXPECT_EQ(File("VELTRAX.CFG"), "111011111100\r\n0\r\n7\r\n22\r\nEPSON LX-300\r\n");
 }

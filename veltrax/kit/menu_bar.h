@@ -1,4 +1,4 @@
-// The seven items of the menu bar: text, screen column and colour.
+// The seven items of the menu bar and the contract every submenu keeps with it.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -20,3 +20,8 @@ inline uint8_t NeighbourMenu(uint8_t item, bool right) {
 // Moves SelectedMenu to the neighbour, for the bar and the submenus.
 void SelectNextMenu();
 void SelectPreviousMenu();
+
+// A submenu's way back: Esc or the space bar close it (MenuOpen false), the left and
+// right arrows open the neighbouring item straight away (MenuOpen true); the work area
+// is cleared either way. False, and nothing done, for any other key.
+bool LeaveSubmenuOnKey(uint8_t key);

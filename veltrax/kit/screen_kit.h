@@ -31,10 +31,6 @@ void SetSaverHook(SaverHook hook);
 // 100 Hz for 200 ms, then silence.
 void FailureBeep();
 
-// Reads one key of a menu or list: an extended key's leading zero is passed over, so
-// the scan code (or the letter with the same code) is what comes back.
-uint8_t ReadMenuKey();
-
 // A menu or list line: highlighted black on light green, else in its own colour.
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
 

@@ -1,0 +1,4 @@
+// The data file manager of " Pliki ".
+#pragma once
+
+void FileManager();
