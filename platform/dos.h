@@ -21,6 +21,8 @@ enum DosError : int {
   DosFileNotOpen = 103,
   DosWriteProtected = 150,
   DosDriveNotReady = 152,
+  DosPrinterOutOfPaper = 159,
+  DosDeviceWriteFault = 160,
   DosHardwareFailure = 162,
 };
 
