@@ -26,7 +26,7 @@ struct PrinterStream {
 // server that doesn't answer within ServerMs is not ready.
 struct PrinterTimeoutsRecord {
   int StallMs = 10000;
-  int ServerMs = 5000;
+  int ServerMs = 3000;
 };
 extern PrinterTimeoutsRecord PrinterTimeouts;
 

@@ -27,7 +27,7 @@ struct ToolProcess {
   std::string Out, Err;  // what it wrote so far
 };
 
-// `program` is the name of a program in BinDir(). env entries are "NAME=value", put in
+// `program` is the name of a program in BinDir(), or a path to any other. env entries are "NAME=value", put in
 // place of the test's own entry of that name or added; asUid >= 0 runs it as that user
 // and group (a test running as root).
 ToolProcess StartTool(const std::string& program, const std::string& dir, const std::vector<std::string>& args,
