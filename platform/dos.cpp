@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/drives.h"
+
 int DosErrorFromErrno(int err) {
   switch (err) {
     case 0: return DosOk;
@@ -77,10 +79,15 @@ void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
 }
 
 std::string HostToDosPath(const std::string& host) {
-  std::string out = "C:";
-  if (host.empty() || host[0] != '/') out.clear();
-  for (char c : host) out += c == '/' ? '\\' : c;
-  if (out == "C:") out = "C:\\";
+  if (host.empty() || host[0] != '/') {
+    std::string out;
+    for (char c : host) out += c == '/' ? '\\' : c;
+    return out;
+  }
+  const DrivePlace drive = DriveOfHostPath(host);
+  std::string out{drive.Letter, ':'};
+  for (std::size_t i = drive.RootLength; i < host.size(); ++i) out += host[i] == '/' ? '\\' : host[i];
+  if (out.size() == 2) out += '\\';
   return out;
 }
 

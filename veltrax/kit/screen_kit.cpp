@@ -111,11 +111,7 @@ bool WaitKeyOrSaver(bool saverEnabled, const std::string& homeDir) {
   }
 }
 
-void FailureBeep() {
-  Sound(100);
-  Delay(200);
-  NoSound();
-}
+void FailureBeep() { PlayTone(100, 200); }
 
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   if (highlighted) BlackOnColour(LightGreen);

@@ -8,7 +8,7 @@
 
 // Colour numbers of the text-mode palette.
 enum Colour : uint8_t {
-  Black = 0, Green = 2, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
+  Black = 0, Green = 2, Cyan = 3, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
   LightGreen = 10, LightRed = 12, Yellow = 14, White = 15,
 };
 
