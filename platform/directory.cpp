@@ -106,7 +106,7 @@ int CreateEmptyFile(std::string_view dosPath) {
   if (FindExisting(dosPath)) return DosFileExists;
   const std::string path = HostPathForWrite(dosPath);
   const int fd = SysOpen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return errno == EEXIST ? DosFileExists : DosErrorFromErrno(errno);
+  if (fd < 0) return errno == EEXIST ? DosFileExists : errno == ENOENT ? DosPathNotFound : DosErrorFromErrno(errno);
   close(fd);
   return DosOk;
 }

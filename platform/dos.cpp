@@ -104,16 +104,15 @@ std::optional<std::string> DosToHostPath(std::string_view dos) {
         // "C:name" is relative to the current directory of drive C:, which is ours.
       }
     } else {
-      std::string var = std::string("VELTRAX_DRIVE_") + letter;
-      const char* root = std::getenv(var.c_str());
-      if (!root || !*root) return std::nullopt;
-      prefix = root;
-      if (!rest.empty() && rest[0] != '\\' && rest[0] != '/') prefix += '/';
+      const auto root = DriveRoot(letter);
+      if (!root) return std::nullopt;
+      if (rest.empty()) return *root;
+      prefix = *root == "/" ? std::string() : *root;
+      if (rest[0] != '\\' && rest[0] != '/') prefix += '/';
     }
   }
   std::string out = prefix;
   for (char c : rest) out += c == '\\' ? '/' : c;
-  if (out.empty() && !prefix.empty()) out = prefix;
   return out;
 }
 
