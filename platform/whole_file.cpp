@@ -40,34 +40,31 @@ int WriteAllBytes(int fd, std::string_view bytes) {
   return 0;
 }
 
-namespace {
-
-// A name of its own beside the target, made without following a link planted there.
-int CreateTempBeside(const std::string& hostPath, std::string& tempPath) {
-  const auto slash = hostPath.rfind('/');
-  const std::string dir = slash == std::string::npos ? std::string() : hostPath.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = dir + "." + base + "." + std::to_string(getpid()) + "." + std::to_string(attempt);
-    const int fd = SysOpen(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+int WriteSyncedTemp(const std::string& prefix, std::string_view bytes, std::string& tempPath) {
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    tempPath = prefix + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    fd = SysOpen(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return errno;
   }
-  return -1;
-}
-
-}  // namespace
-
-int ReplaceFileBytes(const std::string& hostPath, std::string_view bytes) {
-  std::string tempPath;
-  const int fd = CreateTempBeside(hostPath, tempPath);
-  if (fd < 0) return errno;
-  struct stat old;
-  if (stat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+  if (fd < 0) return EEXIST;
   int err = WriteAllBytes(fd, bytes);
   if (!err && SysFsync(fd) != 0) err = errno;
   if (close(fd) != 0 && !err) err = errno;
-  if (!err && SysRename(tempPath.c_str(), hostPath.c_str()) != 0) err = errno;
-  if (err) {
+  if (err) SysUnlink(tempPath.c_str());
+  return err;
+}
+
+int ReplaceFileBytes(const std::string& hostPath, std::string_view bytes) {
+  const auto slash = hostPath.rfind('/');
+  const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+  std::string tempPath;
+  if (const int err = WriteSyncedTemp(hostPath.substr(0, nameAt) + "." + hostPath.substr(nameAt) + ".", bytes, tempPath))
+    return err;
+  struct stat old;
+  if (stat(hostPath.c_str(), &old) == 0 && S_ISREG(old.st_mode)) chmod(tempPath.c_str(), old.st_mode & 07777);
+  if (SysRename(tempPath.c_str(), hostPath.c_str()) != 0) {
+    const int err = errno;
     SysUnlink(tempPath.c_str());
     return err;
   }
