@@ -3,6 +3,7 @@
 // sixth of an inch down from the top of the sheet.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A page holds 72 lines: the 12-inch form of fanfold paper for A4 at six lines an inch
