@@ -2,8 +2,8 @@
 
 namespace {
 
-// The form's working texts hold 50 characters; what goes on a line loses its leading
-// blanks once it is cut.
+// The form's working texts hold 50 characters: a part is cut to them first and loses
+// its leading blanks after that.
 std::string Line(std::string_view text) {
   text = text.substr(0, TransferLineLength);
   const std::size_t first = text.find_first_not_of(' ');
@@ -13,7 +13,6 @@ std::string Line(std::string_view text) {
 // What has no comma fills one line of the cell's width.
 constexpr std::size_t UncutLength = 41;
 
-// Before and after the first comma; without one, the first line takes the cell's width.
 void SplitAtComma(std::string_view text, std::string& before, std::string_view& after,
                   bool& hadComma) {
   const std::size_t comma = text.find(',');

@@ -31,23 +31,22 @@ TEST(TransferE2E, AnOrderFromTheDataFileGoesToTheLptAndToWydrukAlike) {
   ASSERT_TRUE(t.WaitFor("DRUKUJ PRZELEW BANKOWY"));
   ASSERT_TRUE(t.WaitFor("24.12.2001 (Po)"));
 
-  t.SendKeys({"Enter"});  // the debtor, from the sellers
-  ASSERT_TRUE(t.WaitFor("Z BAZY DANYCH SPRZEDAWCÓW"));
-  t.SendKeys({"IC"});
-  ASSERT_TRUE(t.WaitFor("│  Hurtownia Jasiek, Sp. z o.o."));
-  t.SendKeys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("Adres:     ul. Długa 5, m. 3, 00-950 Warszawa"));
-  t.SendKeys({"Escape"});
-  ASSERT_TRUE(t.WaitFor("Nazwa dłużnika:          Hurtownia Jasie"));
-
-  t.SendKeys({"Enter"});  // the creditor, from the creditors
-  ASSERT_TRUE(t.WaitFor("Z BAZY DANYCH WIERZYCIELI"));
-  t.SendKeys({"IC"});
-  ASSERT_TRUE(t.WaitFor("│  Zakład Usług"));
-  t.SendKeys({"Enter"});
-  ASSERT_TRUE(t.WaitFor("R.bank:    -"));
-  t.SendKeys({"Escape"});
-  ASSERT_TRUE(t.WaitFor("Nazwa wierzyciela:       Zakład Usług El"));
+  // A party from its list: the sub-form, Insert, the first entry, back to the form.
+  auto takeFromList = [&](const std::string& form, const std::string& entry, const std::string& taken,
+                          const std::string& shown) {
+    t.SendKeys({"Enter"});
+    ASSERT_TRUE(t.WaitFor(form));
+    t.SendKeys({"IC"});
+    ASSERT_TRUE(t.WaitFor("│  " + entry));
+    t.SendKeys({"Enter"});
+    ASSERT_TRUE(t.WaitFor(taken));
+    t.SendKeys({"Escape"});
+    ASSERT_TRUE(t.WaitFor(shown));
+  };
+  takeFromList("Z BAZY DANYCH SPRZEDAWCÓW", "Hurtownia Jasiek, Sp. z o.o.",
+               "Adres:     ul. Długa 5, m. 3, 00-950 Warszawa", "Nazwa dłużnika:          Hurtownia Jasie");
+  takeFromList("Z BAZY DANYCH WIERZYCIELI", "Zakład Usług", "R.bank:    -",
+               "Nazwa wierzyciela:       Zakład Usług El");
 
   t.SendKeys({"Enter"});  // the date as it is
   ASSERT_TRUE(t.WaitFor("Data przelewu:"));
