@@ -119,10 +119,12 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   Write(text);
 }
 
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys) {
+void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys,
+                 bool afterLineBreak) {
   Window(1, 24, 79, 25);
   ColourOnBlack(LightGreen);
   ClrScr();
+  if (afterLineBreak) WriteLn();
   for (const auto& [key, meaning] : keys) {
     ColourOnBlack(Yellow);
     Write(key);
