@@ -23,9 +23,15 @@ bool Contains(const std::string& root, const std::string& host) {
   return host.compare(0, root.size(), root) == 0 && (host.size() == root.size() || host[root.size()] == '/');
 }
 
-std::string HostCurrentDir() {
+// Empty when the current directory has gone (removed by someone else meanwhile).
+std::string HostCurrentDirOrEmpty() {
   char buf[PATH_MAX];
-  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string("/");
+  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string();
+}
+
+std::string HostCurrentDir() {
+  const std::string here = HostCurrentDirOrEmpty();
+  return here.empty() ? std::string("/") : here;
 }
 
 }  // namespace
@@ -77,14 +83,15 @@ int ChangeDrive(char letter) {
   letter = UpperLetter(letter);
   const auto root = DriveRoot(letter);
   if (!root) return DosInvalidDrive;
-  const std::string here = HostCurrentDir();
-  const char hereDrive = DriveOfHostPath(here).Letter;
+  const std::string here = HostCurrentDirOrEmpty();
+  const char hereDrive = here.empty() ? '\0' : DriveOfHostPath(here).Letter;
+  // A current directory that has gone leaves the drive's letter as the way out of it.
   if (letter == hereDrive) return DosOk;
   std::string& remembered = RememberedDir[letter - 'A'];
   // A remembered directory that has gone since leaves the drive at its root.
   const bool back = !remembered.empty() && DriveOfHostPath(remembered).Letter == letter &&
                     chdir(remembered.c_str()) == 0;
   if (!back && chdir(root->c_str()) != 0) return DosErrorFromErrno(errno);
-  RememberedDir[hereDrive - 'A'] = here;
+  if (hereDrive) RememberedDir[hereDrive - 'A'] = here;
   return DosOk;
 }

@@ -539,3 +539,17 @@ TEST_F(FileManagerTest, LettersChangeDriveAndEachDriveKeepsItsDirectory) {
   unsetenv("VELTRAX_DRIVE_E");
   unsetenv("VELTRAX_DRIVE_A");
 }
+
+TEST_F(FileManagerTest, ADirectoryRemovedMeanwhileListsNothingAndItsDriveLetterLeadsOut) {
+  MakeDir("tymczasowy");
+  ASSERT_EQ(chdir((Dir + "/tymczasowy").c_str()), 0);
+  ASSERT_EQ(rmdir((Dir + "/tymczasowy").c_str()), 0);
+  EXPECT_EQ(Open(Ext(F6) + "nowy\r"), -1);
+  EXPECT_EQ(Box(), Padded("        Nagranie niemożliwe !", 40));
+  EXPECT_EQ(Open(""), -1);
+  EXPECT_EQ(ListName(1), "");
+  EXPECT_EQ(Open("c"), -1);
+  EXPECT_FALSE(HostCwd().empty());
+  EXPECT_EQ(Box(), std::string(40, ' '));
+  EXPECT_NE(ListName(1), "");
+}
