@@ -10,9 +10,8 @@ PrinterTimeoutsRecord PrinterTimeouts;
 
 namespace {
 
-// The kinds VELTRAX_LPT1 names by a prefix; anything else is a path. The PDF targets
-// ("pdf:FILE", "pdf-cups:QUEUE") take their place in this list.
-const PrinterTargetKind* const PrefixedKinds[] = {&CupsPrinterTarget};
+// The kinds VELTRAX_LPT1 names by a prefix; anything else is a path.
+const PrinterTargetKind* const PrefixedKinds[] = {&CupsPrinterTarget, &PdfFilePrinterTarget, &PdfCupsPrinterTarget};
 
 // A device node that is missing (a printer unplugged) must not become a plain file in
 // /dev that swallows the printouts, so nothing under /dev/ is ever created.

@@ -26,5 +26,9 @@ int LptStatusError(int status);
 extern const PrinterTargetKind FilePrinterTarget;
 // "cups:QUEUE": a raw job, the bytes untouched.
 extern const PrinterTargetKind CupsPrinterTarget;
+// "pdf:FILE": the printout drawn as PDF pages into the file (replaced whole) at its close.
+extern const PrinterTargetKind PdfFilePrinterTarget;
+// "pdf-cups:QUEUE": the same pages as an ordinary PDF job on a CUPS queue.
+extern const PrinterTargetKind PdfCupsPrinterTarget;
 
 int CollectPrinterBytes(PrinterStream& stream, std::string_view bytes);

@@ -110,3 +110,21 @@ TEST_F(CupsPrinterTest, AnAbandonedPrintoutIsNeverSubmitted) {
   AbandonPrinter(stream);
   EXPECT_EQ(Jobs(), "");
 }
+
+TEST_F(CupsPrinterTest, APdfJobIsThePrintoutDrawnAsPages) {
+  ScopedEnv lpt1("VELTRAX_LPT1", "pdf-cups:raw");
+  PrinterStream stream;
+  OpenLpt1(stream);
+  WritePrinter(stream, "FAKTURA VAT nr. 1\r\n");
+  EXPECT_EQ(TakePrinterError(stream), 0);
+  WritePrinter(stream, "\x0c\r\n");
+  EXPECT_EQ(ClosePrinter(stream), 0);
+  const auto isPdf = [](const std::string& bytes) { return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos; };
+  EXPECT_TRUE(WaitForFile(QueueOutput(Scheduler, "raw"), isPdf)) << SchedulerLog(Scheduler);
+
+  Client("cupsdisable", {"raw"});
+  OpenLpt1(stream);
+  WritePrinter(stream, "FAKTURA VAT nr. 2\r\n");
+  EXPECT_EQ(TakePrinterError(stream), DosDriveNotReady);
+  EXPECT_NE(ClosePrinter(stream), 0);
+}

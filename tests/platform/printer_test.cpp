@@ -36,7 +36,7 @@ TEST_F(PrinterTest, Lpt1IsWhereTheSettingSaysElseTheDefaultQueueElseTheParallelP
     ScopedEnv lpt1("VELTRAX_LPT1", "/dev/usb/lp0");
     EXPECT_EQ(Lpt1Destination(), "/dev/usb/lp0");
   }
-  for (const std::optional<std::string> unset : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
+  for (const std::optional<std::string>& unset : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
     ScopedEnv lpt1("VELTRAX_LPT1", unset);
     EXPECT_EQ(Lpt1Destination(), "/dev/lp0");  // no CUPS server answers here
   }
@@ -46,7 +46,7 @@ TEST_F(PrinterTest, AFileTargetIsTruncatedAtTheStartOfEachPrintout) {
   const std::string path = Dir + "/printer.prn";
   WriteFileBytes(path, std::string(5000, 'o'));
   ScopedEnv lpt1("VELTRAX_LPT1", path);
-  for (const std::string bytes : {std::string("\x1bh1RACHUNEK\r\n\x0c\r\n"), std::string("AB")}) {
+  for (const std::string& bytes : {std::string("\x1bh1RACHUNEK\r\n\x0c\r\n"), std::string("AB")}) {
     PrinterStream stream;
     OpenLpt1(stream);
     EXPECT_EQ(TakePrinterError(stream), 0);
@@ -151,4 +151,25 @@ TEST_F(PrinterTest, ACupsServerThatDoesNotAnswerIsNotReadyAndNotTheDefault) {
   EXPECT_EQ(TitleThenReadyTest(stream), DosDriveNotReady);
   EXPECT_NE(ClosePrinter(stream), 0);
   close(fd);
+}
+
+TEST_F(PrinterTest, APdfTargetDrawsThePrintoutIntoItsFileAtTheEnd) {
+  const std::string path = Dir + "/druk.pdf";
+  ScopedEnv lpt1("VELTRAX_LPT1", "pdf:" + path);
+  PrinterStream stream;
+  OpenLpt1(stream);
+  EXPECT_EQ(TitleThenReadyTest(stream), 0);
+  EXPECT_FALSE(FileExists(path));  // nothing is drawn before the printout is whole
+  WritePrinter(stream, "\x1b-1Sprzedawca:\x1b-0\r\n\x0c\r\n");
+  EXPECT_EQ(ClosePrinter(stream), 0);
+  EXPECT_EQ(ReadFileBytes(path).substr(0, 5), "%PDF-");
+
+  for (const std::string& where : {Dir + "/missing/druk.pdf", Dir}) {  // no directory; a directory
+    SCOPED_TRACE(where);
+    ScopedEnv nowhere("VELTRAX_LPT1", "pdf:" + where);
+    OpenLpt1(stream);
+    EXPECT_NE(TitleThenReadyTest(stream), 0);
+    EXPECT_NE(ClosePrinter(stream), 0);
+  }
+  EXPECT_FALSE(FileExists(Dir + "/missing"));
 }

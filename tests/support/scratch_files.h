@@ -1,5 +1,6 @@
 // Fixture files and the directories that hold them, for tests that run a tool on them.
 #pragma once
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -17,3 +18,5 @@ bool FileExists(const std::string& path);
 std::vector<std::string> DirectoryNames(const std::string& dir);
 // Waits until the file holds exactly these bytes; true if it did within timeoutMs.
 bool WaitForFileBytes(const std::string& path, const std::string& bytes, int timeoutMs = 10000);
+// Waits until the file is there and its bytes pass the test.
+bool WaitForFile(const std::string& path, const std::function<bool(const std::string&)>& holds, int timeoutMs = 10000);

@@ -21,8 +21,4 @@ std::string CapitaliseFirst(std::string text) {
   return text;
 }
 
-void RefusedNumberTone() {
-  Sound(200);
-  Delay(100);
-  NoSound();
-}
+void RefusedNumberTone() { PlayTone(200, 100); }

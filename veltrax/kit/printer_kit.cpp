@@ -66,6 +66,8 @@ bool ClosePrintTarget(PrintTarget& target) {
   return false;
 }
 
+void AbandonPrintTarget(PrintTarget& target) { AbandonPrinter(target.Stream); }
+
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string cell(text);
   if (cell.size() < width) cell.append(width - cell.size(), ' ');

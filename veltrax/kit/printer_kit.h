@@ -36,6 +36,9 @@ bool CheckPrinterReady(PrintTarget& target);
 // the print error box and false: a printout that did not reach its target is never
 // confirmed.
 bool ClosePrintTarget(PrintTarget& target);
+// Ends a printout that stops half-way (a ready test reported it failed): nothing more of
+// it is delivered, a spooled job is never submitted, and nothing more is said.
+void AbandonPrintTarget(PrintTarget& target);
 // A printout's cell: the text followed by blanks up to `width`; a longer text is kept
 // whole (the columns behind it then shift).
 std::string PadRight(std::string_view text, std::size_t width);

@@ -111,11 +111,7 @@ bool WaitKeyOrSaver(bool saverEnabled, const std::string& homeDir) {
   }
 }
 
-void FailureBeep() {
-  Sound(100);
-  Delay(200);
-  NoSound();
-}
+void FailureBeep() { PlayTone(100, 200); }
 
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   if (highlighted) BlackOnColour(LightGreen);
@@ -123,10 +119,12 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   Write(text);
 }
 
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys) {
+void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys,
+                 bool afterLineBreak) {
   Window(1, 24, 79, 25);
   ColourOnBlack(LightGreen);
   ClrScr();
+  if (afterLineBreak) WriteLn();
   for (const auto& [key, meaning] : keys) {
     ColourOnBlack(Yellow);
     Write(key);
