@@ -1,8 +1,9 @@
 // LPT1 and the printout file: a byte stream with a ready / not-ready answer.
 //
 // Where LPT1 leads is the user's setting: VELTRAX_LPT1 names a device ("/dev/usb/lp0"),
-// a plain file, or "cups:QUEUE" for a raw job on a CUPS queue. Without it, printouts go
-// to the default CUPS destination where a CUPS server answers, else to /dev/lp0.
+// a plain file, "cups:QUEUE" for a raw job on a CUPS queue, or "pdf:FILE" and
+// "pdf-cups:QUEUE" for the printout drawn as PDF pages. Without it, printouts go to the
+// default CUPS destination where a CUPS server answers, else to /dev/lp0.
 #pragma once
 #include <memory>
 #include <string>

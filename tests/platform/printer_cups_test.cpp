@@ -12,6 +12,8 @@ namespace {
 struct CupsPrinterTest : ::testing::Test {
   CupsScheduler Scheduler;
   std::optional<ScopedEnv> Server;
+  // A developer's own choice of destination must not decide the default here.
+  ScopedEnv NoLpdest{"LPDEST", std::nullopt}, NoPrinter{"PRINTER", std::nullopt};
 
   void SetUp() override {
     if (!StartCupsScheduler(Scheduler)) {
@@ -61,8 +63,9 @@ TEST_F(CupsPrinterTest, TheBytesArriveUntouched) {
 }
 
 TEST_F(CupsPrinterTest, WithoutTheSettingLpt1IsTheDefaultDestination) {
-  Client("lpadmin", {"-d", "raw"});
   ScopedEnv lpt1("VELTRAX_LPT1", std::nullopt);
+  EXPECT_EQ(Lpt1Destination(), "/dev/lp0");  // a server without a default destination
+  Client("lpadmin", {"-d", "raw"});
   EXPECT_EQ(Lpt1Destination(), "cups:raw");
   PrinterStream stream;
   OpenLpt1(stream);
