@@ -153,6 +153,7 @@ bool StartCupsScheduler(CupsScheduler& s) {
     s.Pid = -1;
     s.SkipReason = "cupsd ended at start on this machine: " + SchedulerLog(s);
   }
+  StopCupsScheduler(s);
   return false;
 }
 

@@ -19,6 +19,11 @@ struct CupsScheduler {
 // ends at start on this machine; false without one when it runs but does not answer.
 bool StartCupsScheduler(CupsScheduler& scheduler);
 void StopCupsScheduler(CupsScheduler& scheduler);
+// Stops it when the test ends, however it ends.
+struct CupsSchedulerStop {
+  CupsScheduler& Scheduler;
+  ~CupsSchedulerStop() { StopCupsScheduler(Scheduler); }
+};
 
 // Runs a CUPS client program (lpadmin, cupsdisable, cupsreject, ...) against it; its
 // messages in `output`. True when it succeeded.

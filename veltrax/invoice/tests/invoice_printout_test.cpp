@@ -282,6 +282,7 @@ TEST_F(InvoicePrintoutTest, AWydrukThatCannotBeWrittenGetsTheErrorBox) {
 
 TEST_F(InvoicePrintoutTest, AStoppedCupsQueueIsNotReady) {
   CupsScheduler scheduler;
+  const CupsSchedulerStop stop{scheduler};
   if (!StartCupsScheduler(scheduler)) {
     if (!scheduler.SkipReason.empty()) GTEST_SKIP() << "no CUPS scheduler here: " << scheduler.SkipReason;
     FAIL() << "the scheduler runs but does not answer:\n" << SchedulerLog(scheduler);
@@ -302,5 +303,4 @@ TEST_F(InvoicePrintoutTest, AStoppedCupsQueueIsNotReady) {
   EXPECT_EQ(Print("LPT1", InvoiceKind::Bill), -2);
   EXPECT_TRUE(Printed);
   EXPECT_TRUE(WaitForFileBytes(QueueOutput(scheduler, "matrix"), Golden("bill_star.prn"))) << SchedulerLog(scheduler);
-  StopCupsScheduler(scheduler);
 }
