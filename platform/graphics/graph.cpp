@@ -69,8 +69,9 @@ void OutTextXY(int x, int y, std::string_view mazovia) {
   DrawStrokedText(Graph.Screen, x, y, mazovia, Graph.Text, Graph.Colour);
 }
 
-void ShowGraph() {
-  if (!Graph.Open || Graph.Screen.Changed.Empty()) return;
+bool ShowGraph() {
+  if (!Graph.Open || Graph.Screen.Changed.Empty()) return false;
   if (ScreenBackend* b = ActiveScreenBackend()) b->PresentGraphics(Graph.Screen);
   Graph.Screen.Changed = {};
+  return true;
 }

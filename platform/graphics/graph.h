@@ -44,5 +44,6 @@ void SetUserCharSize(int multX, int divX, int multY, int divY);
 // Mazovia text in the stroked font, in the drawing colour.
 void OutTextXY(int x, int y, std::string_view mazovia);
 
-// Sends the picture to the display when something in it changed since it was last shown.
-void ShowGraph();
+// Sends the picture to the display when something in it changed since it was last shown;
+// true when it did.
+bool ShowGraph();

@@ -194,6 +194,7 @@ struct ChafaPresenter : PicturePresenter {
     chafa_canvas_config_set_symbol_map(config, Symbols);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
     chafa_canvas_config_set_work_factor(config, 0.2f);
+    chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
     ChafaCanvas* canvas = chafa_canvas_new(config);
     const std::size_t first = (static_cast<std::size_t>(cells.Row1) * CellPixels * width +
                                static_cast<std::size_t>(cells.Column1) * CellPixels) * 4;

@@ -100,13 +100,13 @@ bool WaitKeyOrSaver(bool saverEnabled, const std::string& homeDir) {
   const int64_t intoSecond = ClockNow().Hundredths * 10;
   int64_t saverAt = now - intoSecond + 60000;
   for (;;) {
-    std::optional<int64_t> deadline;
-    if (saverEnabled && Saver) deadline = saverAt;
-    if (WaitForKey(deadline)) return result;
-    if (Saver) {
-      Saver(homeDir);
-      result = true;
+    if (!saverEnabled || !Saver) {
+      WaitForKey(std::nullopt);  // false only without a keyboard: nothing to wait for then
+      return result;
     }
+    if (WaitForKey(saverAt)) return result;
+    Saver(homeDir);
+    result = true;
     saverAt += 3600000;
   }
 }

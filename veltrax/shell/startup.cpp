@@ -9,11 +9,13 @@
 #include "veltrax/database/database_state.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/invoice/invoice_document.h"
+#include "veltrax/shell/clock_screen.h"
 #include "veltrax/shell/main_menu.h"
 #include "veltrax/shell/program_state.h"
 #include "veltrax/shell/screen_kit.h"
 #include "veltrax/shell/self_check.h"
 #include "veltrax/shell/settings.h"
+#include "veltrax/shell/title_screen.h"
 #include "veltrax/transfer/transfer_order.h"
 
 namespace {
@@ -94,6 +96,11 @@ void StartProgram(int argc, char** argv) {
     }
     LoadDataFile(Database.DataFileName, true, false);
   }
+
+  // The font and the driver are built in, so nothing can fail to register; the clock
+  // becomes the key wait's saver here.
+  SetSaverHook([](const std::string& homeDir) { RunClock(0, homeDir); });
+  if (Settings.Options[ShowTitle]) TitleScreen(Shell.HomeDir, VersionMajor, VersionMinor);
 
   EnterTextMode();
   ColourOnBlack(Black);
