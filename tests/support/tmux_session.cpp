@@ -55,6 +55,15 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string FakeTimeLibrary() {
+  for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib/i386-linux-gnu",
+                          "/usr/lib/arm-linux-gnueabihf", "/usr/lib"}) {
+    const std::string path = std::string(dir) + "/faketime/libfaketime.so.1";
+    if (access(path.c_str(), R_OK) == 0) return path;
+  }
+  return {};
+}
+
 std::string BinDir() {
 #ifdef VELTRAX_BIN_DIR
   return VELTRAX_BIN_DIR;

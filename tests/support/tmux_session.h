@@ -39,3 +39,5 @@ std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // Directory of the built programs (set by CMake as VELTRAX_BIN_DIR).
 std::string BinDir();
+// libfaketime's preload library (Debian's libfaketime package), or empty without it.
+std::string FakeTimeLibrary();
