@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(dir)) return 1;
   {
     std::ofstream cfg(std::string(dir) + "/VELTRAX.CFG", std::ios::binary);
-    cfg << "100011111100\r\n0\r\n7\r\n22\r\n";  // no saver, so that the idle wait is a pure wait
+    cfg << "000011111100\r\n0\r\n7\r\n22\r\n";  // no title, no saver: the idle wait is a pure wait
   }
   winsize ws{25, 80, 0, 0};
   int master = -1;

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Frames are at least this far apart: at most ten a second.
+// Frames leave at least this far apart: at most ten a second.
 constexpr int64_t FrameIntervalMs = 100;
 
 struct Hand {
@@ -76,7 +76,7 @@ void RunClock(int mode, const std::string& /*homeDir: the driver is built in*/) 
     // frame goes out, as the endless redrawing did on DOS.
     for (int round = 0; round < 2; ++round)
       for (int i = 0; i < 3; ++i) MoveHand(cx, cy, hands[i], angles[i]);
-    if (ShowGraph()) lastFrameMs = passMs;
+    if (ShowGraph()) lastFrameMs = ClockSteadyMs();
     const int64_t deadline = std::max(passMs + MsToNextTenth(t), lastFrameMs + FrameIntervalMs);
     if (WaitForKey(deadline)) break;
   }
