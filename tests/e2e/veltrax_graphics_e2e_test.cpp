@@ -88,3 +88,39 @@ TEST_F(GraphicsE2E, WithoutAGraphicsAdapterTheTitleIsOnlyABeep) {
     EXPECT_EQ(t.WaitForExit(), 0) << term;
   }
 }
+
+TEST_F(GraphicsE2E, WithoutATerminalTheTitleIsSkipped) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  int code = -1;
+  // No controlling terminal (a new session), keys from a pipe: Esc twice on the bar.
+  const std::string out =
+      RunCapture("cd '" + Dir + "' && printf '\\033\\033' | setsid " + BinDir() + "/veltrax", &code);
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(out.find("Koniec"), std::string::npos);
+  EXPECT_EQ(out.substr(out.size() - 14), "\nVELTRAX 2.26\n");
+}
+
+TEST_F(GraphicsE2E, ThePictureFollowsAResizeAndASignalPutsTheTerminalBack) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  TmuxSession t(Dir, BinDir() + "/veltrax");
+  // The lowest row of the disc: two thirds down the picture, which fills the height.
+  auto lowestBlueRow = [&] {
+    const std::string s = t.Capture(true);
+    int row = 0, lowest = 0;
+    for (std::size_t at = 0; at < s.size(); at = s.find('\n', at) + 1) {
+      ++row;
+      const std::string line = s.substr(at, s.find('\n', at) - at);
+      if (Shows(line, "104")) lowest = row;
+      if (s.find('\n', at) == std::string::npos) break;
+    }
+    return lowest;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return lowestBlueRow() > 0; }));
+  EXPECT_LE(lowestBlueRow(), 18);
+  t.Resize(100, 40);
+  EXPECT_TRUE(WaitUntil([&] { return lowestBlueRow() >= 25; })) << lowestBlueRow();
+  RunCapture("pkill -TERM -P " + t.Format("#{pane_pid}"));
+  EXPECT_NE(t.WaitForExit(), 0);
+  EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+  EXPECT_EQ(t.Format("#{cursor_flag}"), "1");
+}
