@@ -11,10 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "bench/cpu_seconds.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/terminal/terminal.h"
@@ -24,22 +23,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double CpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::size_t close = s.rfind(')');
-  if (close == std::string::npos) return 0;
-  std::size_t at = close + 2;
-  long long utime = 0, stime = 0;
-  for (int field = 3; field <= 15; ++field) {
-    std::size_t next = s.find(' ', at);
-    if (field == 14) utime = std::atoll(s.c_str() + at);
-    if (field == 15) stime = std::atoll(s.c_str() + at);
-    at = next + 1;
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 struct Counts {
   std::size_t Bytes = 0;

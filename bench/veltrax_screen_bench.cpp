@@ -14,6 +14,8 @@
 #include <climits>
 #include <string>
 
+#include "bench/cpu_seconds.h"
+
 namespace {
 
 // Reads what the program writes until it has been quiet for quietMs.
@@ -27,23 +29,6 @@ std::string Drain(int fd, int quietMs) {
     if (n <= 0) return out;
     out.append(buf, static_cast<std::size_t>(n));
   }
-}
-
-double CpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::size_t close = s.rfind(')');
-  if (close == std::string::npos) return 0;
-  // Fields after the name: state is field 3; utime and stime are fields 14 and 15.
-  std::size_t at = close + 2;
-  long long utime = 0, stime = 0;
-  for (int field = 3; field <= 15; ++field) {
-    std::size_t next = s.find(' ', at);
-    if (field == 14) utime = std::atoll(s.c_str() + at);
-    if (field == 15) stime = std::atoll(s.c_str() + at);
-    at = next + 1;
-  }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace
