@@ -38,7 +38,7 @@ void DrawEmblemPage(int w, int h) {
   FloodFill(apexX, Round(h * 0.3), Black);
   Bar(Round(w * 0.36), Round(h * 0.5), Round(w * 0.64), Round(h * 0.53));
   Bar(Round(w * 0.4), Round(h * 0.56), Round(w * 0.6), Round(h * 0.59));
-  SetLineThickness(1);
+  SetLineThickness(1);  // the disc's outline of the next round as of the first
 }
 
 void DrawVersionPage(int w, int h, std::string_view major, std::string_view minor) {
