@@ -52,12 +52,12 @@ TEST_F(GraphicsE2E, TheTitleShowsAtStartUpUntilTwoKeys) {
 }
 
 // The saver's minute passes twenty times as fast: libfaketime speeds up the clocks, the
-// steady one included (the saver waits on it), and the program's timed waits with them.
+// steady one included (the saver's minute is on it), and the program's timed waits.
 TEST_F(GraphicsE2E, TheSaverComesAfterAnIdleMinuteAndAKeyBringsTheScreenBack) {
-  const std::string faketime = FakeTimeLibrary();
-  ASSERT_FALSE(faketime.empty()) << "libfaketime is missing (make deps)";
+  const std::string fastClock = FastClockPrefix("2001-12-24 10:00:00", 20);
+  ASSERT_FALSE(fastClock.empty()) << "libfaketime is missing (make deps)";
   WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
-  TmuxSession t(Dir, "env LD_PRELOAD=" + faketime + " FAKETIME='@2001-12-24 10:00:00 x20' " + BinDir() + "/veltrax");
+  TmuxSession t(Dir, "env " + fastClock + BinDir() + "/veltrax");
   ASSERT_TRUE(t.WaitFor("Koniec"));
   const std::string bar = t.Capture(true);
   // The clock in dark grey (bright black cells), nothing else in colour.

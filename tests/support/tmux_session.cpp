@@ -55,13 +55,32 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+namespace {
+
+// libfaketime's preload library, empty when it is not installed.
 std::string FakeTimeLibrary() {
-  for (const char* dir : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib/i386-linux-gnu",
-                          "/usr/lib/arm-linux-gnueabihf", "/usr/lib"}) {
-    const std::string path = std::string(dir) + "/faketime/libfaketime.so.1";
-    if (access(path.c_str(), R_OK) == 0) return path;
-  }
-  return {};
+#ifdef VELTRAX_FAKETIME_LIB
+  const std::string library = VELTRAX_FAKETIME_LIB;
+#else
+  const std::string library;
+#endif
+  return !library.empty() && access(library.c_str(), R_OK) == 0 ? library : std::string();
+}
+
+}  // namespace
+
+std::string FixedClockPrefix(const std::string& dateTime) {
+  const std::string library = FakeTimeLibrary();
+  if (library.empty()) return {};
+  return "LD_PRELOAD=" + Quote(library) + " FAKETIME=" + Quote("@" + dateTime) +
+         " FAKETIME_DONT_FAKE_MONOTONIC=1 ";
+}
+
+std::string FastClockPrefix(const std::string& dateTime, int speed) {
+  const std::string library = FakeTimeLibrary();
+  if (library.empty()) return {};
+  return "LD_PRELOAD=" + Quote(library) + " FAKETIME=" +
+         Quote("@" + dateTime + " x" + std::to_string(speed)) + " ";
 }
 
 std::string BinDir() {

@@ -9,7 +9,7 @@
 #include "platform/graphics/graph.h"
 #include "platform/keyboard.h"
 #include "veltrax/shell/graphics_start.h"
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/screen_kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "veltrax/shell/graphics_start.h"
 
 #include "platform/graphics/graph.h"
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/screen_kit.h"
 
 bool StartGraphicsScreen() {
   if (InitGraph()) return true;

@@ -8,8 +8,8 @@
 #include "platform/graphics/graph.h"
 #include "platform/graphics/stroked_text.h"
 #include "tests/support/snapshot.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 
