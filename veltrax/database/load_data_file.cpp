@@ -3,43 +3,14 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
+#include "veltrax/database/load_messages.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/database/sorter_run.h"
 #include "veltrax/kit/invoice_document.h"
 
 namespace {
-
-void WaitAndReadKey() {
-  WaitAndDropKey();
-}
-
-void ReportMissingFile() {
-  std::string line = "Brak pliku ";
-  line += Database.DataFileName;
-  line += ". Skorzystaj z menu Pliki aby go utworzyć."_mz;
-  WriteLn(line);
-  Database.DataFileName.clear();
-  WriteLn();
-  WriteLn("Naciśnij ENTER ..."_mz);
-  WaitAndReadKey();
-}
-
-[[noreturn]] void ReportLimitAndEnd(long excess, std::string_view what, std::string_view advice) {
-  WriteLn();
-  std::string line;
-  line += "Przekroczona została o "_mz;
-  line += std::to_string(excess);
-  line += what;
-  WriteLn(line);
-  WriteLn(advice);
-  WriteLn("Naciśnij jakiś klawisz ..."_mz);
-  WriteLn();
-  WaitAndReadKey();
-  ExitProgramWithCode(0);
-}
 
 // The loading of one table, fed line by line: it looks for its code line and takes the
 // field lines that follow, exactly as a search of its own from the file's start would,
@@ -123,7 +94,8 @@ void TakeDefaultSeller() {
 
 void LoadDataFile(const std::string& fileName, bool runSorter, bool silent) {
   if (!FindDataFile(fileName)) {
-    ReportMissingFile();
+    ReportMissingFile(Database.DataFileName);
+    Database.DataFileName.clear();
     return;
   }
   if (runSorter) RunSorter(fileName, silent);

@@ -1,4 +1,4 @@
-#include "veltrax/invoice/invoice_totals.h"
+#include "veltrax/kit/invoice_totals.h"
 
 void ComputeInvoiceTotals(InvoiceDocumentRecord& document) {
   document.NetTotal = 0;
