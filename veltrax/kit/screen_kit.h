@@ -33,9 +33,17 @@ void FailureBeep();
 
 // A menu or list line: highlighted black on light green, else in its own colour.
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
+// Writes what fits on the cursor's row of the output window, its last column left free,
+// so that a long value never wraps into the row below or scrolls the window.
+void WriteClipped(std::string_view text);
 
 // Key-help line on rows 24-25: key names yellow, meanings light green.
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys);
+using KeyHelp = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+void DrawKeyHelp(KeyHelp keys);
+// The same with a second row of its own on row 25.
+void DrawKeyHelp(KeyHelp firstRow, KeyHelp secondRow);
+// Rows 24-25 blanked, as a form leaves them.
+void ClearKeyHelp();
 
 enum class BoxKind { Error, Confirmation };
 // A message box: errors light red frame on red, confirmations light green on green,
