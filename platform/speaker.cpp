@@ -22,3 +22,9 @@ void Delay(unsigned ms) {
 }
 
 std::vector<Tone>& RecordedTones() { return Tones; }
+
+void RefusalTone() {
+  Sound(200);
+  Delay(100);
+  NoSound();
+}

@@ -14,3 +14,5 @@ void NoSound();
 // Waits the given milliseconds (a sounding tone lasts that long).
 void Delay(unsigned ms);
 std::vector<Tone>& RecordedTones();
+// 200 Hz for 100 ms: the answer to a typed key or number that is refused.
+void RefusalTone();

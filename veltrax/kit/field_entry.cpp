@@ -38,11 +38,7 @@ std::string CapitaliseFirst(std::string text) {
   return text;
 }
 
-void RefusedNumberTone() {
-  Sound(200);
-  Delay(100);
-  NoSound();
-}
+void RefusedNumberTone() { RefusalTone(); }
 
 bool TypedReal(std::string_view typed, double& value) { return ConvertReal(typed, value) == 0; }
 
