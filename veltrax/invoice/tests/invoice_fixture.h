@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/database/tests/database_fixture.h"
+#include "veltrax/kit/calendar.h"
 #include "veltrax/kit/invoice_document.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/settings.h"
@@ -35,5 +36,14 @@ struct InvoiceTest : DatabaseTest {
   static std::string K(uint8_t scanCode) { return HeadlessBackend::Ext(scanCode); }
   // Typed text: UTF-8 in the test, Mazovia bytes as the keyboard delivers them.
   void Type(const std::string& utf8) { Backend.Keys(Utf8ToMazovia(utf8)); }
+  // As much screen text as `expected` has characters (expected in UTF-8).
+  std::string At(int row, int column, const std::string& expected) {
+    return Text(row, column, static_cast<int>(Utf8ToMazovia(expected).size()));
+  }
+  ::testing::AssertionResult ShowsAt(int row, int column, const std::string& expected) {
+    const std::string shown = At(row, column, expected);
+    if (shown == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "row " << row << ", column " << column << " shows \"" << shown << "\"";
+  }
   int Tones() const { return static_cast<int>(RecordedTones().size()); }
 };
