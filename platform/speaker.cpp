@@ -21,10 +21,12 @@ void Delay(unsigned ms) {
   ClockSleepMs(ms);
 }
 
-std::vector<Tone>& RecordedTones() { return Tones; }
-
-void RefusalTone() {
-  Sound(200);
-  Delay(100);
+void PlayTone(unsigned hz, unsigned ms) {
+  Sound(hz);
+  Delay(ms);
   NoSound();
 }
+
+std::vector<Tone>& RecordedTones() { return Tones; }
+
+void RefusalTone() { PlayTone(200, 100); }

@@ -11,3 +11,5 @@ int SysFsync(int fd);
 int SysRename(const char* from, const char* to);
 int SysLink(const char* from, const char* to);
 int SysUnlink(const char* path);
+int SysMkdir(const char* path, mode_t mode);
+int SysRmdir(const char* path);

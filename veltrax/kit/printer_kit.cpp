@@ -68,6 +68,8 @@ bool ClosePrintTarget(PrintTarget& target) {
   return false;
 }
 
+void AbandonPrintTarget(PrintTarget& target) { ClosePrinter(target.Stream); }
+
 void ShowPrintedMessage(std::string_view text, int boxRight) {
   DrawFrame(10, 10, boxRight, 12, LightGreen, Green);
   TextColor(White);

@@ -34,5 +34,8 @@ bool CheckPrinterReady(PrintTarget& target);
 // the print error box and false: a printout that did not reach its target is never
 // confirmed.
 bool ClosePrintTarget(PrintTarget& target);
+// Ends a printout that a ready test has already reported as failed: the stream is let go
+// and nothing more is said.
+void AbandonPrintTarget(PrintTarget& target);
 // The confirmation box after a printout sent to LPT1.
 void ShowPrintedMessage(std::string_view text, int boxRight);

@@ -120,11 +120,7 @@ bool WaitKeyOrSaver(bool saverEnabled, const std::string& homeDir) {
   }
 }
 
-void FailureBeep() {
-  Sound(100);
-  Delay(200);
-  NoSound();
-}
+void FailureBeep() { PlayTone(100, 200); }
 
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   if (highlighted) BlackOnColour(LightGreen);
@@ -137,8 +133,9 @@ void WriteClipped(std::string_view text) {
   if (room > 0) Write(text.substr(0, static_cast<std::size_t>(room)));
 }
 
-void DrawKeyHelp(KeyHelp keys) {
+void DrawKeyHelp(KeyHelp keys, bool afterLineBreak) {
   ClearKeyHelp();
+  if (afterLineBreak) WriteLn();
   WriteKeyHelp(keys);
 }
 

@@ -8,7 +8,7 @@
 
 // Colour numbers of the text-mode palette.
 enum Colour : uint8_t {
-  Black = 0, Green = 2, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
+  Black = 0, Green = 2, Cyan = 3, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
   LightGreen = 10, LightRed = 12, Yellow = 14, White = 15,
 };
 
@@ -37,10 +37,11 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
 // so that a long value never wraps into the row below or scrolls the window.
 void WriteClipped(std::string_view text);
 
-// Key-help line on rows 24-25: key names yellow, meanings light green.
+// Key-help line on rows 24-25: key names yellow, meanings light green. After a line
+// break the help stands on row 25 alone.
 using KeyHelp = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-void DrawKeyHelp(KeyHelp keys);
-// The same with a second row of its own on row 25.
+void DrawKeyHelp(KeyHelp keys, bool afterLineBreak = false);
+// Help in two rows, the second one from the start of row 25.
 void DrawKeyHelp(KeyHelp firstRow, KeyHelp secondRow);
 // Rows 24-25 blanked, as a form leaves them.
 void ClearKeyHelp();

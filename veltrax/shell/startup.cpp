@@ -59,7 +59,6 @@ void ShowUsage(std::string_view major, std::string_view minor) {
 
 void StartProgram(int argc, char** argv) {
   CheckOwnSize();
-  Shell.FileManagerEntryCount = 25;
   Shell.StartDir = GetCurrentDir();
   Shell.HomeDir = Shell.StartDir;
   const CalendarDate today = ReadTodayDate();
