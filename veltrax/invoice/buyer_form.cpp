@@ -9,10 +9,12 @@
 #include "platform/textfile.h"
 #include "veltrax/database/append_record.h"
 #include "veltrax/database/pickers.h"
+#include "veltrax/invoice/form_field.h"
 #include "veltrax/invoice/payment_terms.h"
 #include "veltrax/invoice/transfer_term_dialog.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/kit/field_entry.h"
+#include "veltrax/kit/form_items.h"
 #include "veltrax/kit/invoice_document.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
@@ -24,43 +26,31 @@ constexpr int ItemCount = 7;
 constexpr int ValueColumn = 15;
 constexpr int FieldBlanks = 60;
 
-struct FieldItem {
-  int Row;
-  std::string_view Label;
-  std::string BuyerRecord::*Field;
-};
-
 constexpr int NameItem = 3, TermsItem = 5, NipItem = 6;
-const FieldItem Fields[] = {
+const FormField<BuyerRecord> Fields[] = {
     {4, " Nazwa:    ", &BuyerRecord::Name},
     {5, " Adres:    ", &BuyerRecord::Address},
     {6, " Sp.zapł.: "_mz, &BuyerRecord::PaymentTerms},
     {7, " NIP:      ", &BuyerRecord::Nip},
 };
-const FieldItem& FieldOf(int item) { return Fields[item - NameItem]; }
+const FormField<BuyerRecord>& FieldOf(int item) { return Fields[item - NameItem]; }
 
 bool HaveBuyers() { return Database.BuyerCount > 0; }
 bool CanStoreBuyer() { return !InvoiceDocument.Buyer.Name.empty() && !Database.DataFileName.empty(); }
 
 void DrawBuyerForm(int cursor) {
   DrawFrame(1, 12, 79, 22, White, Black);
-  const uint8_t listColour = HaveBuyers() ? Yellow : LightGreen;
-  GotoXY(2, 1);
   // The list is in the file's order, alphabetical only when the sorter runs on every load.
-  WriteMenuItem(Settings.Options[SortOnFirstLoadOnly] ? " Z BAZY DANYCH NABYWCÓW - LISTA NAZW "_mz
-                                                       : " Z BAZY DANYCH NABYWCÓW - ALFABETYCZNA LISTA NAZW "_mz,
-                cursor == 1, listColour);
-  GotoXY(2, 2);
-  WriteMenuItem(" Z BAZY DANYCH NABYWCÓW - NIP "_mz, cursor == 2, listColour);
+  DrawFormItem(1,
+               Settings.Options[SortOnFirstLoadOnly] ? " Z BAZY DANYCH NABYWCÓW - LISTA NAZW "_mz
+                                                     : " Z BAZY DANYCH NABYWCÓW - ALFABETYCZNA LISTA NAZW "_mz,
+               cursor == 1, HaveBuyers());
+  DrawFormItem(2, " Z BAZY DANYCH NABYWCÓW - NIP "_mz, cursor == 2, HaveBuyers());
   for (int item = NameItem; item <= NipItem; ++item) {
-    const FieldItem& f = FieldOf(item);
-    GotoXY(2, f.Row);
-    WriteMenuItem(f.Label, cursor == item, Yellow);
-    ColourOnBlack(LightGreen);
-    WriteClipped("  " + InvoiceDocument.Buyer.*f.Field);
+    const FormField<BuyerRecord>& f = FieldOf(item);
+    DrawFormItem(f.Row, f.Label, cursor == item, true, "  " + InvoiceDocument.Buyer.*f.Field);
   }
-  GotoXY(2, 9);
-  WriteMenuItem(" DOPISZ NABYWCĘ DO BAZY DANYCH "_mz, cursor == 7, CanStoreBuyer() ? Yellow : LightGreen);
+  DrawFormItem(9, " DOPISZ NABYWCĘ DO BAZY DANYCH "_mz, cursor == 7, CanStoreBuyer());
 }
 
 std::string EnterBuyerField(int item) {

@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
+#include "veltrax/database/paged_list.h"
 #include "veltrax/invoice/line_prices.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/kit/field_entry.h"
@@ -143,38 +144,9 @@ void PickGoodsLine() {
   DrawListFrame(list);
   for (;;) {
     DrawEntries(list);
-    bool next = false, back = false;
-    switch (ReadKeyCode()) {
-      case KeyDown:
-        if (list.Selected < list.PageCount) {
-          ++list.Selected;
-        } else if (list.ReadSoFar < Database.GoodsCount) {
-          list.Selected = 1;
-          next = true;
-        }
-        break;
-      case KeyUp:
-        if (list.Selected > 1) {
-          --list.Selected;
-        } else if (list.ReadSoFar >= 11) {
-          list.Selected = PageSize;
-          back = true;
-        }
-        break;
-      case KeyPgDn:
-        if (list.ReadSoFar < Database.GoodsCount) next = true;
-        else list.Selected = list.PageCount;
-        break;
-      case KeyPgUp:
-        if (list.ReadSoFar >= 11) back = true;
-        else list.Selected = 1;
-        break;
-      case KeyHome:
-        list.Selected = 1;
-        break;
-      case KeyEnd:
-        list.Selected = list.PageCount;
-        break;
+    PageTurn turn = PageTurn::None;
+    const uint8_t key = ReadKeyCode();
+    switch (key) {
       case KeyEnter: {
         // A file that has lost its goods since it was counted shows an empty list: nothing to take.
         if (list.PageCount < 1 || list.Selected < 1 || InvoiceDocument.LineCount >= MaxInvoiceLines) break;
@@ -193,10 +165,11 @@ void PickGoodsLine() {
         CloseDataFile(list.File, Database.DataFileName);
         return;
       default:
+        turn = MovePagedList(key, list.Selected, list.PageCount, list.ReadSoFar, Database.GoodsCount, PageSize);
         break;
     }
-    if (next) FillPage(list);
-    if (back) FillPreviousPage(list);
-    if (next || back) DrawListFrame(list);
+    if (turn == PageTurn::Next) FillPage(list);
+    if (turn == PageTurn::Previous) FillPreviousPage(list);
+    if (turn != PageTurn::None) DrawListFrame(list);
   }
 }

@@ -9,8 +9,10 @@
 #include "platform/textfile.h"
 #include "veltrax/database/append_record.h"
 #include "veltrax/database/pickers.h"
+#include "veltrax/invoice/form_field.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/kit/field_entry.h"
+#include "veltrax/kit/form_items.h"
 #include "veltrax/kit/invoice_document.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
@@ -21,13 +23,7 @@ constexpr int ItemCount = 7;  // the seventh is a stop with nothing on it
 constexpr int ValueColumn = 14;
 constexpr int FieldBlanks = 60;
 
-struct FieldItem {
-  int Row;
-  std::string_view Label;
-  std::string PartyRecord::*Field;
-};
-
-const FieldItem Fields[] = {
+const FormField<PartyRecord> Fields[] = {
     {3, " Nazwa:   ", &PartyRecord::Name},
     {4, " Adres:   ", &PartyRecord::Address},
     {5, " R.bank.: ", &PartyRecord::BankAccount},
@@ -42,16 +38,11 @@ bool CanStoreSeller() {
 
 void DrawSellerForm(int cursor) {
   DrawFrame(1, 13, 79, 22, White, Black);
-  GotoXY(2, 1);
-  WriteMenuItem(" Z BAZY DANYCH SPRZEDAWCÓW "_mz, cursor == 1, Database.SellerCount > 0 ? Yellow : LightGreen);
-  for (int i = 0; i < 4; ++i) {
-    GotoXY(2, Fields[i].Row);
-    WriteMenuItem(Fields[i].Label, cursor == FirstFieldItem + i, Yellow);
-    ColourOnBlack(LightGreen);
-    WriteClipped("  " + InvoiceDocument.Seller.*Fields[i].Field);
-  }
-  GotoXY(2, 8);
-  WriteMenuItem(" DOPISZ SPRZEDAWCĘ DO BAZY DANYCH "_mz, cursor == 6, CanStoreSeller() ? Yellow : LightGreen);
+  DrawFormItem(1, " Z BAZY DANYCH SPRZEDAWCÓW "_mz, cursor == 1, Database.SellerCount > 0);
+  for (int i = 0; i < 4; ++i)
+    DrawFormItem(Fields[i].Row, Fields[i].Label, cursor == FirstFieldItem + i, true,
+                 "  " + InvoiceDocument.Seller.*Fields[i].Field);
+  DrawFormItem(8, " DOPISZ SPRZEDAWCĘ DO BAZY DANYCH "_mz, cursor == 6, CanStoreSeller());
 }
 
 // Enter on the item under the cursor; the cursor it leaves.
@@ -61,7 +52,7 @@ int RunItem(int cursor) {
   if (cursor == 1) {
     if (haveSellers) PickSeller();
   } else if (cursor >= FirstFieldItem && cursor < FirstFieldItem + 4) {
-    const FieldItem& item = Fields[cursor - FirstFieldItem];
+    const FormField<PartyRecord>& item = Fields[cursor - FirstFieldItem];
     std::string typed = EnterField(ValueColumn, item.Row, FieldBlanks, MaxFieldLength);
     if (cursor == FirstFieldItem) {
       // An empty name asks for the list instead, when there is one.

@@ -16,6 +16,13 @@ namespace {
 // The payment-terms row of the buyer form and its value's column.
 constexpr int TermsRow = 6, TermsColumn = 15;
 
+// The longest term with the longest date would run past the form's edge: what does not
+// fit before its last column is left off, so that nothing wraps onto the NIP's row.
+void WriteClipped(std::string_view text) {
+  const int room = Console.WindMaxX - Console.WindMinX + 1 - WhereX();
+  if (room > 0) Write(text.substr(0, static_cast<std::size_t>(room)));
+}
+
 void DrawTerm(bool typedIntoField, int days, const CalendarDate& due, int from) {
   GotoXY(from, TermsRow);
   ColourOnBlack(LightGreen);

@@ -128,11 +128,6 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   Write(text);
 }
 
-void WriteClipped(std::string_view text) {
-  const int room = Console.WindMaxX - Console.WindMinX + 1 - WhereX();
-  if (room > 0) Write(text.substr(0, static_cast<std::size_t>(room)));
-}
-
 void DrawKeyHelp(KeyHelp keys, bool afterLineBreak) {
   ClearKeyHelp();
   if (afterLineBreak) WriteLn();

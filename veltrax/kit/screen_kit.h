@@ -33,9 +33,6 @@ void FailureBeep();
 
 // A menu or list line: highlighted black on light green, else in its own colour.
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
-// Writes what fits on the cursor's row of the output window, its last column left free,
-// so that a long value never wraps into the row below or scrolls the window.
-void WriteClipped(std::string_view text);
 
 // Key-help line on rows 24-25: key names yellow, meanings light green. After a line
 // break the help stands on row 25 alone.

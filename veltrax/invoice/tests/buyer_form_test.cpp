@@ -200,13 +200,3 @@ TEST_F(BuyerFormTest, TheDialogFromTheTypedFieldAndTheDueDateOverTheYearsEnd) {
   EXPECT_EQ(Terms(), "przelewem bankowym w ciągu 14 dni, termin zapłaty 3.1.02");
   EXPECT_EQ(HighlightedItem(), 6);
 }
-
-TEST_F(BuyerFormTest, EscAndSpaceLeaveWithTheHelpRowsBlank) {
-  for (const char* key : {"\x1b", " "}) {
-    Shell.MenuOpen = true;
-    EXPECT_EQ(Open(key), -2);
-    EXPECT_FALSE(Shell.MenuOpen);
-    EXPECT_EQ(Row(24), std::string(80, ' '));
-    EXPECT_EQ(Row(25), std::string(80, ' '));
-  }
-}

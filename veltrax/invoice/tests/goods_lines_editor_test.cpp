@@ -210,13 +210,3 @@ TEST_F(GoodsEditorTest, HomeStoresTheSelectedLineOnlyInSelectionMode) {
   EXPECT_EQ(Open(K(KeyDown) + K(KeyHome)), -1);
   EXPECT_EQ(Data(), Goods("L1", "c", "22"));
 }
-
-TEST_F(GoodsEditorTest, EscAndSpaceLeaveWithTheHelpRowsBlank) {
-  for (const char* key : {"\x1b", " "}) {
-    Shell.MenuOpen = true;
-    EXPECT_EQ(Open(key), -2);
-    EXPECT_FALSE(Shell.MenuOpen);
-    EXPECT_EQ(Row(24), std::string(80, ' '));
-    EXPECT_EQ(Row(25), std::string(80, ' '));
-  }
-}

@@ -1,7 +1,12 @@
 #include "veltrax/invoice/invoice_screen.h"
 
+#include <functional>
+
 #include <cstdlib>
 
+#include "veltrax/invoice/buyer_form.h"
+#include "veltrax/invoice/goods_lines_editor.h"
+#include "veltrax/invoice/seller_form.h"
 #include "veltrax/invoice/tests/invoice_fixture.h"
 #include "veltrax/kit/screen_kit.h"
 
@@ -241,4 +246,16 @@ TEST_F(InvoiceScreenTest, AfterTheSaverTheScreenReturnsAndTheMenuOpensItAgain) {
   EXPECT_EQ(Shell.SelectedMenu, 5);
   EXPECT_TRUE(KeyPressed());  // the key that ended the saver is left for the screen
   EXPECT_EQ(ReadKey(), 'x');
+}
+
+TEST_F(InvoiceScreenTest, EachFormLeavesOnEscOrSpaceWithTheWorkAreaAndItsHelpRowsBlank) {
+  const std::function<void()> forms[] = {SellerForm, BuyerForm, GoodsLinesEditor};
+  for (const auto& form : forms)
+    for (const char* key : {"\x1b", " "}) {
+      Shell.MenuOpen = true;
+      Backend.Keys(key);
+      EXPECT_EQ(Run(form), -2);
+      EXPECT_FALSE(Shell.MenuOpen);
+      for (int row = 4; row <= 25; ++row) EXPECT_EQ(Row(row), std::string(80, ' ')) << row;
+    }
 }

@@ -168,13 +168,3 @@ TEST_F(SellerFormTest, WithoutADataFileOrWithAFullTableNothingIsStored) {
   EXPECT_EQ(Data(), before);
   EXPECT_EQ(InvoiceDocument.Seller.Address, "");
 }
-
-TEST_F(SellerFormTest, EscAndSpaceLeaveWithTheHelpRowsBlank) {
-  for (const char* key : {"\x1b", " "}) {
-    Shell.MenuOpen = true;
-    EXPECT_EQ(Open(key), -2);
-    EXPECT_FALSE(Shell.MenuOpen);
-    EXPECT_EQ(Row(24), std::string(80, ' '));
-    EXPECT_EQ(Text(ScreenRow(3), 3, 8), "        ");  // the work area cleared
-  }
-}
