@@ -196,6 +196,15 @@ TEST_F(BuyerFormTest, TheDialogFromTheTypedFieldAndTheDueDateOverTheYearsEnd) {
   InvoiceDocument.PaymentTermDays = 14;
   EXPECT_EQ(Open(Down(3) + "\rP\r"), -1);
   EXPECT_TRUE(ShowsAt(ScreenRow(6), 16, "przelewem bankowym, w ciągu  14  dni, termin zapłaty 3.1.2002 "));
+  // The longest term with a long date is cut at the form's edge, not wrapped onto the NIP.
+  InvoiceDocument.SaleDate = {2001, 20, 3, 2};
+  InvoiceDocument.PaymentTermDays = 254;
+  EXPECT_EQ(Open(Down(3) + "\rp\r" + K(KeyUp)), -1);
+  EXPECT_TRUE(ShowsAt(ScreenRow(6), 16, "przelewem bankowym, w ciągu  255  dni, termin zapłaty 30.11.20"));
+  EXPECT_EQ(Text(ScreenRow(6), 78, 1), " ");
+  EXPECT_TRUE(ShowsAt(ScreenRow(7), 2, "  NIP:"));
+  InvoiceDocument.SaleDate = {2001, 20, 12, 4};
+  InvoiceDocument.PaymentTermDays = 14;
   EXPECT_EQ(Open(Down(3) + "\rp\r\r"), -1);
   EXPECT_EQ(Terms(), "przelewem bankowym w ciągu 14 dni, termin zapłaty 3.1.02");
   EXPECT_EQ(HighlightedItem(), 6);
