@@ -1,5 +1,6 @@
 // VELTRAX in a pseudo-terminal of 80 x 25: the bytes it writes for one move of the bar's
-// highlight, and the processor time it uses while it waits on the bar.
+// highlight, for one Down in the goods lines editor with 15 lines and for one step of the
+// transfer-term dialog, and the processor time it uses while it waits on the bar.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -29,6 +30,58 @@ std::string Drain(int fd, int quietMs) {
     if (n <= 0) return out;
     out.append(buf, static_cast<std::size_t>(n));
   }
+}
+
+bool Send(int fd, const std::string& keys) {
+  return write(fd, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+}
+
+// The bytes written in answer to one key, averaged over `times` presses.
+double BytesPerKey(int fd, const std::string& key, int times) {
+  std::size_t bytes = 0;
+  for (int i = 0; i < times; ++i) {
+    if (!Send(fd, key)) break;
+    bytes += Drain(fd, 150).size();
+  }
+  return static_cast<double>(bytes) / times;
+}
+
+constexpr const char* Down = "\x1b[B";
+constexpr const char* Up = "\x1b[A";
+
+// From the bar's first item: the invoice, its goods lines filled with 15 typed lines;
+// then one Down at a time in selection mode. Then the buyer form's transfer-term dialog.
+bool MeasureInvoiceScreens(int master) {
+  std::string keys = "\x1b[C\x1b[C\x1b[C\x1b[C\r";  // " Faktura "
+  for (int i = 0; i < 5; ++i) keys += Down;
+  keys += "\r";  // the goods lines
+  if (!Send(master, keys)) return false;
+  Drain(master, 300);
+  std::string typed;
+  for (int line = 1; line <= 15; ++line) {
+    if (!Send(master, "\rTowar\r25.73\r1\r10.00\r\r")) return false;
+    typed += Drain(master, 150);
+  }
+  if (typed.find("Towar") == std::string::npos) return false;
+  Send(master, Down);  // the first arrow selects line 15
+  Drain(master, 150);
+  for (int i = 0; i < 7; ++i) Send(master, Up);
+  Drain(master, 300);
+  std::printf("bytes written per Down in the goods lines editor with 15 lines: %.1f (target < 200)\n",
+              BytesPerKey(master, Down, 7));
+
+  keys = "\x1b\x1b";  // out of selection mode, out of the editor: the invoice, on its item 7
+  for (int i = 0; i < 5; ++i) keys += Up;
+  keys += "\rp";  // the buyer form, the dialog
+  if (!Send(master, keys)) return false;
+  if (Drain(master, 300).find("przelewem") == std::string::npos) return false;
+  std::printf("bytes written per step of the transfer-term dialog: %.1f (target < 200)\n",
+              BytesPerKey(master, Up, 10));
+  Send(master, "\r\x1b\x1b");  // the dialog, the form, the invoice: back on the bar
+  Drain(master, 300);
+  Send(master, "\x1b[D\x1b[D\x1b[D\x1b[D");  // to the first item again
+  Drain(master, 300);
+  return true;
 }
 
 }  // namespace
@@ -71,6 +124,11 @@ int main(int argc, char** argv) {
   }
   std::printf("bytes written per highlight move on the bar: %.1f (target < 200)\n",
               static_cast<double>(bytes) / moves);
+  if (!MeasureInvoiceScreens(master)) {
+    std::fprintf(stderr, "veltrax did not take the invoice's keys\n");
+    kill(pid, SIGKILL);
+    return 1;
+  }
 
   double before = CpuSeconds(pid);
   auto t0 = std::chrono::steady_clock::now();

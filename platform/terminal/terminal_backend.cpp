@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/speaker.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture.h"
@@ -212,6 +213,7 @@ struct TerminalBackend : ScreenBackend {
     for (;;) {
       int64_t now = ClockSteadyMs();
       ExpireKeyDecoder(Decoder, now, keys);
+      AnswerRefusedKeys();
       if (keys.size() > before) return true;
       if (KeysEnded) return false;
       // A deadline already past: only what has arrived by now.
@@ -243,9 +245,16 @@ struct TerminalBackend : ScreenBackend {
       // The end of a pipe, or a terminal that hung up: no key will come any more.
       KeysEnded = true;
       EndKeyInput(Decoder, keys);
+      AnswerRefusedKeys();
       return;
     }
     FeedKeyBytes(Decoder, std::string_view(buf, static_cast<std::size_t>(n)), ClockSteadyMs(), keys);
+    AnswerRefusedKeys();
+  }
+
+  // A letter the code page has no byte for is not typed: the user hears so.
+  void AnswerRefusedKeys() {
+    for (; Decoder.Refused > 0; --Decoder.Refused) RefusalTone();
   }
 
   void Bell() override {
