@@ -13,6 +13,7 @@
 #include "veltrax/invoice/goods_lines_editor.h"
 #include "veltrax/invoice/invoice_dates.h"
 #include "veltrax/invoice/invoice_printout.h"
+#include "veltrax/ksef/ksef_export.h"
 #include "veltrax/invoice/line_count_noun.h"
 #include "veltrax/invoice/seller_form.h"
 #include "veltrax/kit/calendar.h"
@@ -119,7 +120,10 @@ std::string EnterInPlace(int item) {
 
 void PrintDocument(uint8_t& cursor, InvoiceKind kind) {
   if (Settings.Options[PrintToFile]) PrintInvoice("WYDRUK", kind);
-  if (PrintInvoice("LPT1", kind)) cursor = ItemCount;
+  if (!PrintInvoice("LPT1", kind)) return;
+  cursor = ItemCount;
+  // A VAT invoice that reached the printer goes to KSeF's folder too, when one is set.
+  if (kind == InvoiceKind::VatInvoice) ExportKsefInvoice();
 }
 
 void RunItem(uint8_t& cursor) {
