@@ -1,6 +1,7 @@
 #include "platform/sysio.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,3 +37,5 @@ int SysUnlink(const char* path) {
   if (FaultInjected(FaultOp::Unlink)) return -1;
   return unlink(path);
 }
+
+void FailWritesPastFileSizeLimit() { signal(SIGXFSZ, SIG_IGN); }

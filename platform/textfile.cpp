@@ -96,6 +96,16 @@ void ReadRestOfText(TextReader& r) {
   }
 }
 
+std::vector<char> TakeRestOfText(TextReader& r) {
+  ReadRestOfText(r);
+  std::vector<char> bytes = std::move(r.Buffer);
+  bytes.resize(r.End);
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos));
+  r.Buffer = {};
+  r.Pos = r.End = 0;
+  return bytes;
+}
+
 bool TextEof(TextReader& r) {
   if (r.Pos < r.End) return false;
   while (r.Pos >= r.End) {

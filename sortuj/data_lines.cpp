@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/memory.h"
+#include "platform/line_sweep.h"
 #include "platform/textfile.h"
 
 void AppendLine(DataLines& lines, std::string_view line) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/line_sweep.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -103,4 +104,19 @@ TEST(TextReader, BufferedLinesAreTheLinesTheViewReaderGives) {
   while (!TextEof(r)) taken.emplace_back(ReadTextLineView(r, 20));  // the unended tail
   CloseTextReader(r);
   EXPECT_EQ(taken, ReadAll(bytes, 20));
+}
+
+TEST(TextReader, TheRestTakenWholeIsTheFileFromWhereTheReaderStood) {
+  std::string dir = ScratchDir("takerest");
+  WriteFileBytes(dir + "/f", "first\r\nsecond\r\n\x1athird");
+  for (bool stopAtCtrlZ : {true, false}) {
+    TextReader r;
+    ASSERT_EQ(OpenTextReader(r, dir + "/f", stopAtCtrlZ), 0);
+    EXPECT_EQ(ReadTextLine(r), "first");
+    const std::vector<char> rest = TakeRestOfText(r);
+    EXPECT_EQ(std::string(rest.begin(), rest.end()), stopAtCtrlZ ? "second\r\n" : "second\r\n\x1athird");
+    EXPECT_TRUE(TextEof(r));
+    EXPECT_EQ(r.Error, 0);
+    CloseTextReader(r);
+  }
 }
