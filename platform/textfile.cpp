@@ -96,9 +96,9 @@ void ReadRestOfText(TextReader& r) {
   }
 }
 
-std::vector<char> TakeRestOfText(TextReader& r) {
+FillLaterBytes TakeRestOfText(TextReader& r) {
   ReadRestOfText(r);
-  std::vector<char> bytes = std::move(r.Buffer);
+  FillLaterBytes bytes = std::move(r.Buffer);
   bytes.resize(r.End);
   bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos));
   r.Buffer = {};

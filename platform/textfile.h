@@ -12,13 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory.h"
+
 inline constexpr std::size_t MaxTextLength = 255;
 inline constexpr std::size_t MaxFieldLength = 100;
 
 struct TextReader {
   int Fd = -1;
   std::string Name;
-  std::vector<char> Buffer;
+  FillLaterBytes Buffer;
   std::size_t Pos = 0;
   std::size_t End = 0;
   bool SourceDone = false;  // nothing more to read from the descriptor
@@ -49,7 +51,7 @@ void ReadRestOfText(TextReader& r);
 // Reads all that is left of the file and hands it over (up to a 0x1A when the reader
 // stops there), for a reader that keeps the whole file in memory; the reader is empty
 // afterwards. A failed read leaves what came before it, with Error set.
-std::vector<char> TakeRestOfText(TextReader& r);
+FillLaterBytes TakeRestOfText(TextReader& r);
 // Back to the start of the file (a fresh read of the same open file).
 int RewindTextReader(TextReader& r);
 void CloseTextReader(TextReader& r);

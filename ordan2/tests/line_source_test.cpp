@@ -70,7 +70,7 @@ TEST_P(LineTable, MemoryAndFileReadAlike) {
   // As the tool reads it: the whole file into memory, 0x1A an ordinary byte.
   TextReader reader;
   ASSERT_EQ(OpenTextReader(reader, dir + "/F.DAT", false), 0);
-  const std::vector<char> bytes = TakeRestOfText(reader);
+  const FillLaterBytes bytes = TakeRestOfText(reader);
   CloseTextReader(reader);
   LineSource file;
   OpenMemoryLines(file, std::string_view(bytes.data(), bytes.size()));

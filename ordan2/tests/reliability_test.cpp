@@ -12,6 +12,7 @@
 
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_cases.h"
 #include "tests/support/tool_process.h"
 
 namespace {
@@ -186,3 +187,7 @@ TEST(Reliability, DataFileInAnotherDirectoryIsReplacedThere) {
 }
 
 }  // namespace
+
+TEST(Reliability, AWritePastTheFileSizeLimitIsReported) {
+  ExpectWritePastFileSizeLimitReported("ordan2", Files().Old, {"DANE.DAT", "/s"});
+}

@@ -113,7 +113,7 @@ TEST(TextReader, TheRestTakenWholeIsTheFileFromWhereTheReaderStood) {
     TextReader r;
     ASSERT_EQ(OpenTextReader(r, dir + "/f", stopAtCtrlZ), 0);
     EXPECT_EQ(ReadTextLine(r), "first");
-    const std::vector<char> rest = TakeRestOfText(r);
+    const FillLaterBytes rest = TakeRestOfText(r);
     EXPECT_EQ(std::string(rest.begin(), rest.end()), stopAtCtrlZ ? "second\r\n" : "second\r\n\x1athird");
     EXPECT_TRUE(TextEof(r));
     EXPECT_EQ(r.Error, 0);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "tests/support/scratch_files.h"
+#include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
 
 namespace {
@@ -16,6 +18,8 @@ bool UsesOtherFileSystem(const FileTree& tree) {
 }
 
 }  // namespace
+
+void PrintTo(const ToolTreeCase& c, std::ostream* os) { *os << c.Name; }
 
 void ExpectToolLeavesTree(const std::string& tool, const ToolTreeCase& c) {
   TreeRoots roots = MakeTreeRoots(tool + "-tree");
@@ -37,4 +41,19 @@ void ExpectToolLeavesTree(const std::string& tool, const ToolTreeCase& c) {
   FileTree after = c.After;
   std::sort(after.begin(), after.end(), [](const TreeEntry& a, const TreeEntry& b) { return a.Path < b.Path; });
   EXPECT_EQ(ReadTree(roots), after);
+}
+
+void ExpectWritePastFileSizeLimitReported(const std::string& tool, const std::string& data,
+                                          const std::vector<std::string>& args) {
+  const std::string dir = ScratchDir(tool + "-fsize");
+  WriteFileBytes(dir + "/DANE.DAT", data);
+  // 16 blocks of 512 bytes: far less than the file.
+  std::string command = "cd '" + dir + "' && ulimit -f 16 && exec '" + BinDir() + "/" + tool + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  int exitCode = 0;
+  const std::string shown = RunCapture(command + " </dev/null 2>&1", &exitCode);
+  EXPECT_EQ(exitCode, 101) << shown;
+  EXPECT_NE(shown.find("Runtime error 101"), std::string::npos) << shown;
+  EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), data);
+  EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
 }
