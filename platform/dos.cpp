@@ -10,9 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/codepage.h"
-#include "platform/textfile.h"
-
 int DosErrorFromErrno(int err) {
   switch (err) {
     case 0: return DosOk;
@@ -208,13 +205,6 @@ std::string HostPathForWrite(std::string_view dosPath) {
   if (!host) return std::string(dosPath);
   auto r = ResolvePath(*host, true);
   return r ? *r : *host;
-}
-
-std::string DosFileNameFromArgument(std::string_view argument, std::string_view defaultExtension) {
-  std::string name(argument.substr(0, MaxTextLength));
-  if (name.find('.') == std::string::npos) name.append(defaultExtension);
-  if (name.size() > MaxTextLength) name.resize(MaxTextLength);
-  return UpperAscii(name);
 }
 
 bool RegularFileExists(std::string_view dosPath) {

@@ -60,11 +60,6 @@ std::optional<std::string> FindExisting(std::string_view dosPath);
 // reused, otherwise the name as given.
 std::string HostPathForWrite(std::string_view dosPath);
 
-// A file name as the DOS tools took it from their command line: cut to 255 characters,
-// the default extension added when it has no ".", the letters a to z made capitals
-// (other bytes, Polish letters included, stay as they are).
-std::string DosFileNameFromArgument(std::string_view argument, std::string_view defaultExtension);
-
 // True when the name is an existing regular file (DOS: normal and system files).
 bool RegularFileExists(std::string_view dosPath);
 

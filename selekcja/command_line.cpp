@@ -1,6 +1,6 @@
 #include "selekcja/command_line.h"
 
-#include "platform/dos.h"
+#include "platform/dos_file_name.h"
 
 CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine c;

@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/textfile.h"
 #include "tests/support/case_table.h"
+#include "tests/support/file_tree.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -77,10 +78,8 @@ TEST(Rewrite, ADataFileThatCarriesItsBackupNameIsReplacedNotErased) {
 }
 
 TEST(Rewrite, TheTemporaryFileIsBesideTheFileALinkLeadsTo) {
-  std::string dir = ScratchDir("besidelink");
-  ASSERT_EQ(mkdir((dir + "/real").c_str(), 0755), 0);
-  WriteFileBytes(dir + "/real/DANE.DAT", "old\r\n");
-  ASSERT_EQ(symlink("real/DANE.DAT", (dir + "/DANE.DAT").c_str()), 0);
+  const std::string dir = ScratchDir("besidelink");
+  MakeTree({dir, {}}, {DirectoryEntry("real"), FileEntry("real/DANE.DAT", "old\r\n"), LinkEntry("DANE.DAT", "real/DANE.DAT")});
   DataRewrite r;
   BeginRewrite(r, dir + "/DANE.DAT");
   EXPECT_EQ(r.DataHostPath, dir + "/real/DANE.DAT");
@@ -88,10 +87,8 @@ TEST(Rewrite, TheTemporaryFileIsBesideTheFileALinkLeadsTo) {
   WriteText(r.Temp, "new\r\n");
   FinishRewriteTemp(r);
   ReplaceWithoutBackup(r);
-  char target[64] = {};
-  ASSERT_GT(readlink((dir + "/DANE.DAT").c_str(), target, sizeof target - 1), 0);
-  EXPECT_STREQ(target, "real/DANE.DAT");
-  EXPECT_EQ(ReadFileBytes(dir + "/real/DANE.DAT"), "new\r\n");
+  EXPECT_EQ(ReadTree({dir, {}}), (FileTree{LinkEntry("DANE.DAT", "real/DANE.DAT"), DirectoryEntry("real"),
+                                          FileEntry("real/DANE.DAT", "new\r\n")}));
 }
 
 TEST(Rewrite, TheTemporaryFileIsNeverTheDataFileItself) {
@@ -122,12 +119,9 @@ TEST(Rewrite, AStaleTemporaryFileIsReplacedNeverFollowed) {
 }
 
 TEST(FileTheNameLeadsTo, FollowsEveryLinkFromWhereItStands) {
-  std::string dir = ScratchDir("leadsto");
-  ASSERT_EQ(mkdir((dir + "/a").c_str(), 0755), 0);
-  WriteFileBytes(dir + "/a/REAL.DAT", "x");
-  ASSERT_EQ(symlink("REAL.DAT", (dir + "/a/NEXT.DAT").c_str()), 0);
-  ASSERT_EQ(symlink("a/NEXT.DAT", (dir + "/FIRST.DAT").c_str()), 0);
-  ASSERT_EQ(symlink((dir + "/a/REAL.DAT").c_str(), (dir + "/ABS.DAT").c_str()), 0);
+  const std::string dir = ScratchDir("leadsto");
+  MakeTree({dir, {}}, {DirectoryEntry("a"), FileEntry("a/REAL.DAT", "x"), LinkEntry("a/NEXT.DAT", "REAL.DAT"),
+                       LinkEntry("FIRST.DAT", "a/NEXT.DAT"), LinkEntry("ABS.DAT", dir + "/a/REAL.DAT")});
   EXPECT_EQ(FileTheNameLeadsTo(dir + "/a/REAL.DAT"), dir + "/a/REAL.DAT");
   EXPECT_EQ(FileTheNameLeadsTo(dir + "/FIRST.DAT"), dir + "/a/REAL.DAT");
   EXPECT_EQ(FileTheNameLeadsTo(dir + "/ABS.DAT"), dir + "/a/REAL.DAT");
@@ -148,13 +142,11 @@ TEST(DirectoryLock, ALockedDirectoryIsLockedForEveryone) {
 
 TEST(DirectoryLock, AnAppendThroughALinkLocksTheDirectoryOfItsFile) {
   // A tool that rewrites the file by its own name takes that directory's lock.
-  std::string dir = ScratchDir("locklink");
-  std::string other = ScratchDir("locklink-file");
-  WriteFileBytes(other + "/DANE.DAT", "x\r\n");
-  ASSERT_EQ(symlink((other + "/DANE.DAT").c_str(), (dir + "/DANE.DAT").c_str()), 0);
+  const std::string dir = ScratchDir("locklink");
+  MakeTree({dir, {}}, {DirectoryEntry("other"), FileEntry("other/DANE.DAT", "x\r\n"), LinkEntry("DANE.DAT", "other/DANE.DAT")});
   DirectoryLock append;
   ASSERT_EQ(LockForAppend(append, dir + "/DANE.DAT"), 0);
-  int fd = open(other.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = open((dir + "/other").c_str(), O_RDONLY | O_DIRECTORY);
   EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
   Unlock(append);
   close(fd);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
@@ -119,4 +120,19 @@ TEST(TextReader, TheRestTakenWholeIsTheFileFromWhereTheReaderStood) {
     EXPECT_EQ(r.Error, 0);
     CloseTextReader(r);
   }
+}
+
+TEST(TextWriter, AnAppendThroughALinkGoesToItsFileAndTheLinkStays) {
+  const std::string dir = ScratchDir("appendlink");
+  ASSERT_EQ(mkdir((dir + "/real").c_str(), 0755), 0);
+  WriteFileBytes(dir + "/real/DANE.DAT", "@\r\n");
+  ASSERT_EQ(symlink("real/DANE.DAT", (dir + "/DANE.DAT").c_str()), 0);
+  TextWriter w;
+  ASSERT_EQ(AppendTextWriter(w, dir + "/DANE.DAT"), 0);
+  WriteTextLine(w, "Nabywca");
+  ASSERT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/real/DANE.DAT"), "@\r\nNabywca\r\n");
+  struct stat st;
+  ASSERT_EQ(lstat((dir + "/DANE.DAT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
