@@ -95,3 +95,21 @@ DateTime FakeClock::Now() {
   t.Hundredths = static_cast<uint16_t>(Ms % 1000 / 10);
   return t;
 }
+
+DateTime LocalToUtc(const DateTime& local) {
+  std::tm tm{};
+  tm.tm_year = local.Year - 1900;
+  tm.tm_mon = local.Month - 1;
+  tm.tm_mday = local.Day;
+  tm.tm_hour = local.Hour;
+  tm.tm_min = local.Minute;
+  tm.tm_sec = local.Second;
+  tm.tm_isdst = -1;
+  const time_t t = mktime(&tm);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  return DateTime{static_cast<uint16_t>(utc.tm_year + 1900), static_cast<uint16_t>(utc.tm_mon + 1),
+                  static_cast<uint16_t>(utc.tm_mday), static_cast<uint16_t>(utc.tm_wday),
+                  static_cast<uint16_t>(utc.tm_hour), static_cast<uint16_t>(utc.tm_min),
+                  static_cast<uint16_t>(utc.tm_sec), local.Hundredths};
+}

@@ -37,3 +37,6 @@ struct FakeClock : ClockSource {
 
 // Day of the week (0 = Sunday) of a Gregorian date.
 uint16_t DayOfWeekOf(int year, int month, int day);
+
+// A local date and time of day in UTC, by the system's time zone rules.
+DateTime LocalToUtc(const DateTime& local);

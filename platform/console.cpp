@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/keyboard.h"
 #include "platform/speaker.h"
 
 ConsoleState Console;
@@ -155,33 +154,6 @@ void WriteLn(std::string_view mazovia) {
   Write(mazovia);
   // Line output goes to a Linux terminal or file, where a line ends with LF alone.
   Write(Console.Mode == ScreenMode::Line ? "\n" : "\r\n");
-}
-
-std::string ReadLn(std::size_t maxLength) {
-  // The run-time's line buffer took 127 characters; the text is then cut to its length.
-  constexpr std::size_t TypedLimit = 127;
-  std::string typed;
-  for (;;) {
-    uint8_t k = ReadKey();
-    if (k == 0) {
-      ReadKey();  // an extended key has no meaning in a line
-      continue;
-    }
-    if (k == 13) break;
-    if (k == 8) {
-      if (!typed.empty()) {
-        typed.pop_back();
-        Write("\b \b");
-      }
-      continue;
-    }
-    if (k < 32 || typed.size() >= TypedLimit) continue;
-    typed += static_cast<char>(k);
-    Write(std::string_view(reinterpret_cast<const char*>(&k), 1));
-  }
-  WriteLn();
-  if (typed.size() > maxLength) typed.resize(maxLength);
-  return typed;
 }
 
 void PresentScreen() {

@@ -57,8 +57,6 @@ void Write(std::string_view mazovia);
 void Write(long number);
 // Ends the line with CR LF on the screen, with LF alone in line mode (stdout).
 void WriteLn(std::string_view mazovia = {});
-// Reads one line with echo and backspace, at most maxLength characters.
-std::string ReadLn(std::size_t maxLength = 255);
 
 // Sends what changed to the display (done before every key wait).
 void PresentScreen();

@@ -16,6 +16,7 @@ enum DosError : int {
   DosAccessDenied = 5,
   DosInvalidDrive = 15,
   DosNoMoreFiles = 18,
+  DosFileExists = 80,
   DosDiskReadError = 100,
   DosDiskWriteError = 101,
   DosFileNotOpen = 103,
@@ -42,7 +43,8 @@ void RegisterExitRestore(void (*restore)());
 void RunExitRestores();
 
 // Paths. DOS form: "C:\WORK\DANE" (drive C: is "/"; other letters only where
-// VELTRAX_DRIVE_<L> maps them). Host form: a Linux path.
+// VELTRAX_DRIVE_<L> maps them, and a path lies on the drive of the longest mapped
+// directory that holds it, see drives.h). Host form: a Linux path.
 std::string HostToDosPath(const std::string& host);
 // Converts a DOS-form or relative path to the host; nullopt for a drive that isn't there.
 std::optional<std::string> DosToHostPath(std::string_view dos);

@@ -1,7 +1,13 @@
 #include "platform/host_paths.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos.h"
+#include "platform/sysio.h"
 
 std::string FileTheNameLeadsTo(const std::string& hostPath) {
   std::string path = hostPath;
@@ -51,4 +57,12 @@ bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
 
 bool SameDosEntry(const std::string& a, const std::string& b) {
   return EqualIgnoringAsciiCase(BaseOf(a), BaseOf(b)) && SameDirectory(DirectoryOf(a), DirectoryOf(b));
+}
+
+int SyncDirectory(const std::string& dirHostPath) {
+  const int fd = open(dirHostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return DosErrorFromErrno(errno);
+  const int err = SysFsync(fd) != 0 ? DosErrorFromErrno(errno) : DosOk;
+  close(fd);
+  return err;
 }

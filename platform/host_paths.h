@@ -1,5 +1,6 @@
-// Host paths as the rewrites and appends of data files need them: where a name leads,
-// its directory, and when two names are one entry to DOS.
+// Host paths and directories as the rewrites, appends and new files need them: where a
+// name leads, its directory, when two names are one entry to DOS, and a directory made
+// to last.
 #pragma once
 #include <string>
 
@@ -20,3 +21,7 @@ bool SameDirectory(const std::string& a, const std::string& b);
 bool SameDosEntry(const std::string& a, const std::string& b);
 // Names that differ at most in ASCII letter case.
 bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b);
+
+// Syncs a directory so that the renames and links in it survive a crash. Returns a DOS
+// error, 0 on success.
+int SyncDirectory(const std::string& dirHostPath);

@@ -36,4 +36,15 @@ uint8_t ReadKey() {
   return k;
 }
 
+void WaitAndDropKey() {
+  WaitForKey(std::nullopt);
+  ReadKey();
+}
+
+uint8_t ReadKeyCode() {
+  uint8_t k = ReadKey();
+  if (k == 0) k = ReadKey();
+  return k;
+}
+
 void ClearKeyBuffer() { KeyBuffer.clear(); }

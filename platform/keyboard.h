@@ -10,5 +10,10 @@ uint8_t ReadKey();
 // Blocks until a key is in the buffer or the steady clock reaches deadlineMs
 // (nullopt: no deadline). True when a key is there; the key stays in the buffer.
 bool WaitForKey(std::optional<int64_t> deadlineMs);
+// Waits for a key and takes it; the key itself is of no interest ("press a key").
+void WaitAndDropKey();
+// A key compared by its code alone: the zero of an extended key is passed over, so the
+// scan code (or the letter with the same code) comes back.
+uint8_t ReadKeyCode();
 // Drops everything in the buffer (tests).
 void ClearKeyBuffer();

@@ -28,15 +28,6 @@ std::string BackupHostPath(const std::string& backupName) {
 
 namespace {
 
-// Syncs a directory so that the renames and links in it survive a crash.
-int SyncDirectory(const std::string& dirHostPath) {
-  const int fd = open(dirHostPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return DosErrorFromErrno(errno);
-  const int err = SysFsync(fd) != 0 ? DosErrorFromErrno(errno) : DosOk;
-  close(fd);
-  return err;
-}
-
 void RemoveCaseVariants(const std::string& hostPath) {
   const std::string dir = DirectoryOf(hostPath);
   const std::string base = BaseOf(hostPath);

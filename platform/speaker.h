@@ -13,4 +13,6 @@ void Sound(unsigned hz);
 void NoSound();
 // Waits the given milliseconds (a sounding tone lasts that long).
 void Delay(unsigned ms);
+// A tone of that frequency for that long, then silence.
+void PlayTone(unsigned hz, unsigned ms);
 std::vector<Tone>& RecordedTones();

@@ -13,6 +13,7 @@
 #include "platform/memory.h"
 #include "platform/fault.h"
 #include "platform/sysio.h"
+#include "platform/whole_file.h"
 
 namespace {
 constexpr std::size_t ReadChunk = 1 << 18;
@@ -309,17 +310,4 @@ int CloseTextWriter(TextWriter& w) {
   return w.Error;
 }
 
-bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
-  bytes.clear();
-  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return true;
-}
+bool ReadWholeFile(const std::string& hostPath, std::string& bytes) { return ReadFileBytes(hostPath, bytes) == 0; }

@@ -2,6 +2,7 @@
 
 #include "platform/dos.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/rewrite.h"
 #include "platform/textfile.h"
 #include "selekcja/data_file.h"
@@ -9,10 +10,6 @@
 #include "selekcja/selekcja_state.h"
 
 namespace {
-
-constexpr uint8_t EscKey = 27;
-// Del's scan code; the plain letter "S" has the same code and deletes too.
-constexpr uint8_t DelKey = 83;
 
 // The data file is untouched by a failed run; a half-written copy is of no use to anyone.
 void CheckRead(TextReader& in) {
@@ -63,13 +60,6 @@ void CopyRest(TextReader& in) {
   CheckRewrite(Selekcja.Rewrite);
 }
 
-// A key as the tool takes it: an extended key counts by its scan code.
-uint8_t ReadSelectionKey() {
-  uint8_t key = ReadKey();
-  if (key == 0) key = ReadKey();
-  return key;
-}
-
 void SelectRecords(TextReader& in) {
   std::string fields[MaxFieldCount + 1];
   for (int32_t step = 1; step <= Selekcja.Total; ++step) {
@@ -77,11 +67,11 @@ void SelectRecords(TextReader& in) {
     const int kind = ReadNextRecord(in, fields);
     ShowRecord(step, kind, fields);
     ShowKeyHelp(last);
-    const uint8_t key = ReadSelectionKey();
-    ShowStepEnd(last, key == EscKey);
-    if (key == DelKey) continue;
+    const uint8_t key = ReadKeyCode();
+    ShowStepEnd(last, key == KeyEsc);
+    if (key == KeyDel) continue;  // the plain letter "S" has Del's code and deletes too
     if (kind != 0) WriteRecord(kind, fields);
-    if (key == EscKey) {
+    if (key == KeyEsc) {
       CopyRest(in);
       return;
     }

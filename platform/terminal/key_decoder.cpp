@@ -21,18 +21,18 @@ Step NeedMore() { return {}; }
 
 std::string VtTilde(int n) {
   switch (n) {
-    case 1: case 7: return ExtendedKey(ScanHome);
-    case 2: return ExtendedKey(ScanIns);
-    case 3: return ExtendedKey(ScanDel);
-    case 4: case 8: return ExtendedKey(ScanEnd);
-    case 5: return ExtendedKey(ScanPgUp);
-    case 6: return ExtendedKey(ScanPgDn);
+    case 1: case 7: return ExtendedKey(KeyHome);
+    case 2: return ExtendedKey(KeyIns);
+    case 3: return ExtendedKey(KeyDel);
+    case 4: case 8: return ExtendedKey(KeyEnd);
+    case 5: return ExtendedKey(KeyPgUp);
+    case 6: return ExtendedKey(KeyPgDn);
     case 11: case 12: case 13: case 14: case 15:
-      return ExtendedKey(static_cast<uint8_t>(ScanF1 + n - 11));
+      return ExtendedKey(static_cast<uint8_t>(KeyF1 + n - 11));
     case 17: case 18: case 19: case 20: case 21:
-      return ExtendedKey(static_cast<uint8_t>(ScanF6 + n - 17));
-    case 23: return ExtendedKey(ScanF11);
-    case 24: return ExtendedKey(ScanF12);
+      return ExtendedKey(static_cast<uint8_t>(KeyF6 + n - 17));
+    case 23: return ExtendedKey(KeyF11);
+    case 24: return ExtendedKey(KeyF12);
     default: return {};
   }
 }
@@ -40,17 +40,17 @@ std::string VtTilde(int n) {
 // Final letters shared by the CSI and SS3 forms (a modifier parameter changes nothing).
 std::string LetterKey(char final) {
   switch (final) {
-    case 'A': return ExtendedKey(ScanUp);
-    case 'B': return ExtendedKey(ScanDown);
-    case 'C': return ExtendedKey(ScanRight);
-    case 'D': return ExtendedKey(ScanLeft);
-    case 'H': return ExtendedKey(ScanHome);
-    case 'F': return ExtendedKey(ScanEnd);
-    case 'P': return ExtendedKey(ScanF1);
-    case 'Q': return ExtendedKey(ScanF2);
-    case 'R': return ExtendedKey(ScanF3);
-    case 'S': return ExtendedKey(ScanF4);
-    case 'Z': return ExtendedKey(ScanShiftTab);
+    case 'A': return ExtendedKey(KeyUp);
+    case 'B': return ExtendedKey(KeyDown);
+    case 'C': return ExtendedKey(KeyRight);
+    case 'D': return ExtendedKey(KeyLeft);
+    case 'H': return ExtendedKey(KeyHome);
+    case 'F': return ExtendedKey(KeyEnd);
+    case 'P': return ExtendedKey(KeyF1);
+    case 'Q': return ExtendedKey(KeyF2);
+    case 'R': return ExtendedKey(KeyF3);
+    case 'S': return ExtendedKey(KeyF4);
+    case 'Z': return ExtendedKey(KeyShiftTab);
     default: return {};
   }
 }
@@ -71,7 +71,7 @@ bool IsFinal(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
 Step ParseCsi(std::string_view p, bool settle) {
   if (p.size() >= 3 && p[2] == '[') {  // the Linux console's F1-F5: ESC [ [ A..E
     if (p.size() < 4) return settle ? Drop(p.size()) : NeedMore();
-    if (p[3] >= 'A' && p[3] <= 'E') return Key(4, ExtendedKey(static_cast<uint8_t>(ScanF1 + p[3] - 'A')));
+    if (p[3] >= 'A' && p[3] <= 'E') return Key(4, ExtendedKey(static_cast<uint8_t>(KeyF1 + p[3] - 'A')));
     return Drop(4);
   }
   std::size_t i = 2;

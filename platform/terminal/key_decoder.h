@@ -10,14 +10,7 @@
 #include <string_view>
 #include <vector>
 
-// Scan codes of the extended keys.
-enum KeyScan : uint8_t {
-  ScanShiftTab = 15,
-  ScanF1 = 59, ScanF2, ScanF3, ScanF4, ScanF5, ScanF6, ScanF7, ScanF8, ScanF9, ScanF10,
-  ScanHome = 71, ScanUp = 72, ScanPgUp = 73, ScanLeft = 75, ScanRight = 77,
-  ScanEnd = 79, ScanDown = 80, ScanPgDn = 81, ScanIns = 82, ScanDel = 83,
-  ScanF11 = 133, ScanF12 = 134,
-};
+#include "platform/keys.h"
 
 // One sequence the terminal says a key sends, and the DOS bytes of that key.
 struct KeySequence {

@@ -18,14 +18,14 @@ struct NamedKey {
 };
 
 constexpr NamedKey TerminfoKeys[] = {
-    {"kcuu1", ScanUp, 0},    {"kcud1", ScanDown, 0}, {"kcub1", ScanLeft, 0},
-    {"kcuf1", ScanRight, 0}, {"khome", ScanHome, 0}, {"kend", ScanEnd, 0},
-    {"kpp", ScanPgUp, 0},    {"knp", ScanPgDn, 0},   {"kich1", ScanIns, 0},
-    {"kdch1", ScanDel, 0},   {"kf1", ScanF1, 0},     {"kf2", ScanF2, 0},
-    {"kf3", ScanF3, 0},      {"kf4", ScanF4, 0},     {"kf5", ScanF5, 0},
-    {"kf6", ScanF6, 0},      {"kf7", ScanF7, 0},     {"kf8", ScanF8, 0},
-    {"kf9", ScanF9, 0},      {"kf10", ScanF10, 0},   {"kf11", ScanF11, 0},
-    {"kf12", ScanF12, 0},    {"kcbt", ScanShiftTab, 0}, {"kent", 0, '\r'},
+    {"kcuu1", KeyUp, 0},    {"kcud1", KeyDown, 0}, {"kcub1", KeyLeft, 0},
+    {"kcuf1", KeyRight, 0}, {"khome", KeyHome, 0}, {"kend", KeyEnd, 0},
+    {"kpp", KeyPgUp, 0},    {"knp", KeyPgDn, 0},   {"kich1", KeyIns, 0},
+    {"kdch1", KeyDel, 0},   {"kf1", KeyF1, 0},     {"kf2", KeyF2, 0},
+    {"kf3", KeyF3, 0},      {"kf4", KeyF4, 0},     {"kf5", KeyF5, 0},
+    {"kf6", KeyF6, 0},      {"kf7", KeyF7, 0},     {"kf8", KeyF8, 0},
+    {"kf9", KeyF9, 0},      {"kf10", KeyF10, 0},   {"kf11", KeyF11, 0},
+    {"kf12", KeyF12, 0},    {"kcbt", KeyShiftTab, 0}, {"kent", 0, '\r'},
     {"kbs", 0, '\b'},
 };
 

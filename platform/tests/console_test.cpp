@@ -1,4 +1,5 @@
 #include "platform/console.h"
+#include "platform/line_input.h"
 
 #include <gtest/gtest.h>
 

@@ -55,6 +55,17 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string FixedClockPrefix(const std::string& dateTime) {
+#ifdef VELTRAX_FAKETIME_LIB
+  const std::string library = VELTRAX_FAKETIME_LIB;
+#else
+  const std::string library;
+#endif
+  if (library.empty() || access(library.c_str(), R_OK) != 0) return {};
+  return "LD_PRELOAD=" + Quote(library) + " FAKETIME=" + Quote("@" + dateTime) +
+         " FAKETIME_DONT_FAKE_MONOTONIC=1 ";
+}
+
 std::string BinDir() {
 #ifdef VELTRAX_BIN_DIR
   return VELTRAX_BIN_DIR;

@@ -8,12 +8,12 @@
 #include "platform/rewrite.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/kit/transfer_order.h"
 
 namespace {
 

@@ -3,14 +3,15 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/dos.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
-#include "veltrax/database/list_keys.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/pickers.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/screen_kit.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void BrowseBuyers() {
   for (;;) {
     DrawRows(list, list.Current);
     bool next = false, back = false;
-    switch (ReadMenuKey()) {
+    switch (ReadKeyCode()) {
       case KeyEnter:
         InvoiceDocument.Buyer = Database.BuyerPage[list.Current];
         DrawRows(list, 0);

@@ -47,11 +47,13 @@ std::optional<std::string> FindDataFile(std::string_view name) {
   return FindExisting(name);
 }
 
-void OpenDataFile(TextReader& r, const std::string& name) {
+int OpenDataFileReporting(TextReader& r, const std::string& name) {
   auto host = FindExisting(name);
-  if (!host) RunTimeError(DosFileNotFound, name);
-  int err = OpenTextReader(r, *host);
-  if (err) RunTimeError(err, name);
+  return host ? OpenTextReader(r, *host) : DosFileNotFound;
+}
+
+void OpenDataFile(TextReader& r, const std::string& name) {
+  if (int err = OpenDataFileReporting(r, name)) RunTimeError(err, name);
 }
 
 void CloseDataFile(TextReader& r, const std::string& name) {

@@ -8,9 +8,11 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
-#include "veltrax/database/list_keys.h"
-#include "veltrax/shell/menu_bar_items.h"
-#include "veltrax/shell/screen_kit.h"
+#include "platform/keys.h"
+#include "veltrax/kit/database_state.h"
+#include "veltrax/kit/menu_bar.h"
+#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/screen_kit.h"
 
 namespace {
 
@@ -58,8 +60,7 @@ bool RunSelection(const std::string& dataFileName) {
     SetCursorVisible(false);
     WriteLn("  Nie mogę otworzyć programu do selekcji danych."_mz);
     WriteLn("  Naciśnij ENTER ..."_mz);
-    WaitForKey(std::nullopt);
-    ReadKey();
+    WaitAndDropKey();
   }
   Window(3, 13, 76, 21);
   ClearWorkArea();
@@ -69,15 +70,17 @@ bool RunSelection(const std::string& dataFileName) {
 
 }  // namespace
 
-bool DatabaseMenu(uint8_t& line, int16_t sellers, int16_t buyers, int16_t goods, int16_t creditors,
-                  uint8_t& selectedMenu, bool& menuOpen, const std::string& dataFileName) {
-  const long sum = long{sellers} + buyers + goods + creditors;
-  const long numbers[LineCount + 1] = {0, sellers, buyers, goods, creditors, sum};
+bool DatabaseMenu() {
+  uint8_t& line = Shell.MenuCursor[3];
+  const long sum = long{Database.SellerCount} + Database.BuyerCount + Database.GoodsCount +
+                   Database.CreditorCount;
+  const long numbers[LineCount + 1] = {0, Database.SellerCount, Database.BuyerCount,
+                                       Database.GoodsCount, Database.CreditorCount, sum};
   if (line < 1 || line > LineCount) line = 1;
   DrawOpenFrame(22, 4, 49, 11, White, Black);
   for (;;) {
     DrawLines(line, numbers);
-    const uint8_t k = ReadMenuKey();
+    const uint8_t k = ReadKeyCode();
     switch (k) {
       case KeyDown:
         line = line >= LineCount ? 1 : line + 1;
@@ -85,22 +88,12 @@ bool DatabaseMenu(uint8_t& line, int16_t sellers, int16_t buyers, int16_t goods,
       case KeyUp:
         line = line <= 1 ? LineCount : line - 1;
         break;
-      case KeyEsc:
-      case KeySpace:
-        ClearWorkArea();
-        menuOpen = false;
-        return false;
-      case KeyRight:
-      case KeyLeft:
-        selectedMenu = NeighbourMenu(selectedMenu, k == KeyRight);
-        menuOpen = true;
-        ClearWorkArea();
-        return false;
       case KeyEnter:
-        if (line == SelectionLine && sum > 0 && RunSelection(dataFileName)) return true;
+        if (line == SelectionLine && sum > 0 && RunSelection(Database.DataFileName)) return true;
         DrawOpenFrame(22, 4, 49, 11, White, Black);
         break;
       default:
+        if (LeaveSubmenuOnKey(k)) return false;
         break;
     }
   }

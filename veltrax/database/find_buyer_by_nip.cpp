@@ -5,11 +5,11 @@
 #include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/nip.h"
 #include "veltrax/database/pickers.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/screen_kit.h"
 
 void FindBuyerByNip() {
   const std::string key = NormalizeNip(InvoiceDocument.Buyer.Nip);
@@ -35,8 +35,7 @@ void FindBuyerByNip() {
     DrawMessageBox(10, 17, 75, 19, BoxKind::Error, text);
   }
   if (matches != 1) {
-    WaitForKey(std::nullopt);
-    ReadKey();
+    WaitAndDropKey();
   }
   CloseDataFile(r, Database.DataFileName);
 }

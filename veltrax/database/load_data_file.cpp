@@ -1,46 +1,18 @@
 #include "veltrax/database/load_data_file.h"
 
+#include <utility>
+
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/database/load_messages.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/sorter_run.h"
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/invoice_document.h"
 
 namespace {
-
-void WaitAndReadKey() {
-  WaitForKey(std::nullopt);
-  ReadKey();
-}
-
-void ReportMissingFile() {
-  std::string line = "Brak pliku ";
-  line += Database.DataFileName;
-  line += ". Skorzystaj z menu Pliki aby go utworzyć."_mz;
-  WriteLn(line);
-  Database.DataFileName.clear();
-  WriteLn();
-  WriteLn("Naciśnij ENTER ..."_mz);
-  WaitAndReadKey();
-}
-
-[[noreturn]] void ReportLimitAndEnd(long excess, std::string_view what, std::string_view advice) {
-  WriteLn();
-  std::string line;
-  line += "Przekroczona została o "_mz;
-  line += std::to_string(excess);
-  line += what;
-  WriteLn(line);
-  WriteLn(advice);
-  WriteLn("Naciśnij jakiś klawisz ..."_mz);
-  WriteLn();
-  WaitAndReadKey();
-  ExitProgramWithCode(0);
-}
 
 // The loading of one table, fed line by line: it looks for its code line and takes the
 // field lines that follow, exactly as a search of its own from the file's start would,
@@ -74,12 +46,24 @@ struct TableLoad {
   }
 };
 
-void CountAndLoad(const std::string& fileName) {
+// What one reading of the file found, taken into the program only when the reading
+// went through, so that a read that fails leaves the last loaded file's picture whole.
+struct LoadedTables {
+  PartyRecord Sellers[MaxSellers + 1];      // 1-based
+  PartyRecord Creditors[MaxCreditors + 1];  // 1-based
+};
+
+// 0, or the DOS error of a reading that failed (only with ReadFailure::Return).
+int CountAndLoad(const std::string& fileName, ReadFailure onReadFailure) {
   TextReader r;
-  OpenDataFile(r, fileName);
+  if (const int err = OpenDataFileReporting(r, fileName)) {
+    if (onReadFailure == ReadFailure::EndProgram) RunTimeError(err, fileName);
+    return err;
+  }
   long counts[4] = {0, 0, 0, 0};  // sellers, buyers, goods, creditors
-  TableLoad sellers{SellerCode, Database.SellerTable, MaxSellers};
-  TableLoad creditors{CreditorCode, Database.CreditorTable, MaxCreditors};
+  LoadedTables loaded;
+  TableLoad sellers{SellerCode, loaded.Sellers, MaxSellers};
+  TableLoad creditors{CreditorCode, loaded.Creditors, MaxCreditors};
   while (!TextEof(r)) {
     const std::string_view line = ReadTextLineView(r, MaxTextLength);
     const char code = CodeOfLine(line);
@@ -94,7 +78,13 @@ void CountAndLoad(const std::string& fileName) {
     if (code || sellers.FieldsLeft) sellers.Take(line, code);
     if (code || creditors.FieldsLeft) creditors.Take(line, code);
   }
-  CloseDataFile(r, fileName);
+  if (onReadFailure == ReadFailure::EndProgram) {
+    CloseDataFile(r, fileName);
+  } else {
+    const int err = r.Error;
+    CloseTextReader(r);
+    if (err) return err;
+  }
 
   Database.SellerCount = static_cast<int16_t>(counts[0]);
   Database.BuyerCount = static_cast<int16_t>(counts[1]);
@@ -108,6 +98,11 @@ void CountAndLoad(const std::string& fileName) {
                       "Użyj programu SELEKCJA.EXE do skasowanie części zapisów."_mz);
   sellers.Finish(static_cast<int>(counts[0]));
   creditors.Finish(static_cast<int>(counts[3]));
+  // Entries above the count keep what an earlier load left there.
+  for (long k = 1; k <= counts[0] && k <= MaxSellers; ++k) Database.SellerTable[k] = std::move(loaded.Sellers[k]);
+  for (long k = 1; k <= counts[3] && k <= MaxCreditors; ++k)
+    Database.CreditorTable[k] = std::move(loaded.Creditors[k]);
+  return 0;
 }
 
 // A seller already on the invoice is never replaced; an empty field of the first seller
@@ -122,14 +117,16 @@ void TakeDefaultSeller() {
 
 }  // namespace
 
-void LoadDataFile(const std::string& fileName, bool runSorter, bool silent) {
+int LoadDataFile(const std::string& fileName, bool runSorter, bool silent, ReadFailure onReadFailure) {
   if (!FindDataFile(fileName)) {
-    ReportMissingFile();
-    return;
+    ReportMissingFile(Database.DataFileName);
+    Database.DataFileName.clear();
+    return 0;
   }
   if (runSorter) RunSorter(fileName, silent);
-  CountAndLoad(fileName);
+  if (const int err = CountAndLoad(fileName, onReadFailure)) return err;
   TakeDefaultSeller();
+  return 0;
 }
 
 std::string CompleteDataFileName(std::string_view parameter) {

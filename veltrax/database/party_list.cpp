@@ -2,15 +2,16 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "veltrax/database/data_file_format.h"
-#include "veltrax/database/database_state.h"
-#include "veltrax/database/list_keys.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/database/pickers.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/kit/transfer_order.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void PickFromTable(const PartyRecord* table, const int16_t& count, PartyRecord& 
     if (current < first) first = current;
     if (current > first + rows - 1) first = current - rows + 1;
     for (int k = first; k < first + rows; ++k) DrawEntry(table[k], k - first + 1, k == current);
-    switch (ReadMenuKey()) {
+    switch (ReadKeyCode()) {
       case KeyEnter:
         if (n < 1) return;  // nothing shown, nothing to take
         destination = table[current];

@@ -7,8 +7,8 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "veltrax/shell/program_state.h"
-#include "veltrax/shell/settings.h"
+#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/settings.h"
 
 namespace {
 

@@ -1,34 +1,24 @@
 #include "veltrax/shell/main_menu.h"
 
-#include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "veltrax/database/database_menu.h"
 #include "veltrax/database/load_data_file.h"
-#include "veltrax/database/database_state.h"
-#include "veltrax/shell/menu_bar_items.h"
-#include "veltrax/shell/placeholder_menu.h"
-#include "veltrax/shell/program_state.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
-
-const MenuBarItem MenuBarItems[MenuBarItemCount + 1] = {
-    {},
-    {" Pliki "_mz, 3, LightGreen},
-    {" Konfiguracja "_mz, 10, LightGreen},
-    {" Baza danych "_mz, 28, Yellow},
-    {" Opcje "_mz, 41, Yellow},
-    {" Faktura "_mz, 48, Yellow},
-    {" Przelew "_mz, 57, Yellow},
-    {" Koniec "_mz, 70, LightRed},
-};
-
-void SelectNextMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, true); }
-void SelectPreviousMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, false); }
+#include "veltrax/files/file_manager.h"
+#include "veltrax/invoice/invoice_screen.h"
+#include "veltrax/kit/database_state.h"
+#include "veltrax/kit/exit_program.h"
+#include "veltrax/kit/menu_bar.h"
+#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/shell/config_summary.h"
+#include "veltrax/shell/end_menu.h"
+#include "veltrax/shell/options_screen.h"
+#include "veltrax/transfer/transfer_form.h"
 
 namespace {
-
-enum : uint8_t { KeyEnter = 13, KeyEsc = 27, KeyLeft = 75, KeyRight = 77, KeyDown = 80 };
 
 void DrawMenuItems(uint8_t selected) {
   Window(2, 2, 78, 2);
@@ -43,17 +33,30 @@ void DrawMenuItems(uint8_t selected) {
 
 void RunSubmenu() {
   switch (Shell.SelectedMenu) {
+    case 1:
+      FileManager();
+      break;
+    case 2:
+      ConfigSummary();
+      break;
     case 3:
-      if (DatabaseMenu(Shell.MenuCursor[3], Database.SellerCount, Database.BuyerCount,
-                       Database.GoodsCount, Database.CreditorCount, Shell.SelectedMenu,
-                       Shell.MenuOpen, Database.DataFileName)) {
+      if (DatabaseMenu()) {
         // SELEKCJA has changed the file: read it again and show the menu with the new counts.
         LoadDataFile(Database.DataFileName, false, true);
         Shell.MenuOpen = true;
       }
       break;
+    case 4:
+      OptionsScreen();
+      break;
+    case 5:
+      InvoiceScreen();
+      break;
+    case 6:
+      TransferForm();
+      break;
     default:
-      PlaceholderMenu(Shell.SelectedMenu);
+      EndMenu();
       break;
   }
 }
@@ -84,9 +87,7 @@ void MainMenu() {
         break;
       }
       if (escArmed) {
-        if (k == KeyEsc)
-          ExitProgram(Settings.ConfigFileName, Settings.PrinterName, Settings.Options, OptionCount,
-                      Settings.VatRates, RateCount, VersionMajor, VersionMinor, Shell.StartDir);
+        if (k == KeyEsc) ExitProgram();
         escArmed = false;
       }
       if (k == KeyEsc) {

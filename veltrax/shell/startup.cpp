@@ -6,15 +6,15 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/textfile.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
-#include "veltrax/invoice/invoice_document.h"
+#include "veltrax/kit/invoice_document.h"
 #include "veltrax/shell/main_menu.h"
-#include "veltrax/shell/program_state.h"
-#include "veltrax/shell/screen_kit.h"
+#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/screen_kit.h"
 #include "veltrax/shell/self_check.h"
-#include "veltrax/shell/settings.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/kit/transfer_order.h"
 
 namespace {
 
@@ -59,7 +59,6 @@ void ShowUsage(std::string_view major, std::string_view minor) {
 
 void StartProgram(int argc, char** argv) {
   CheckOwnSize();
-  Shell.FileManagerEntryCount = 25;
   Shell.StartDir = GetCurrentDir();
   Shell.HomeDir = Shell.StartDir;
   const CalendarDate today = ReadTodayDate();
@@ -72,8 +71,7 @@ void StartProgram(int argc, char** argv) {
   for (int i = 0; i < 7; ++i) Shell.DayNames[i] = dayNames[i];
   SetDefaultSettings();
   InvoiceDocument.PaymentTermDays = 14;
-  ReadConfig(Settings.ConfigFileName, OptionCount, Settings.Options, RateCount, Settings.VatRates,
-             Settings.PrinterName, false);
+  ReadConfig(Settings, false);
 
   Database.DataFileName = "VELTRAX.DAT";
   if (Settings.Options[AutoLoadData]) LoadDataFile(Database.DataFileName, true, false);

@@ -16,10 +16,10 @@
 #include "platform/console.h"
 #include "platform/headless.h"
 #include "platform/keyboard.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/database/pickers.h"
-#include "veltrax/shell/program_state.h"
+#include "veltrax/kit/program_state.h"
 
 extern char** environ;
 

@@ -5,10 +5,10 @@
 
 #include "platform/headless.h"
 #include "veltrax/database/append_record.h"
-#include "veltrax/database/database_state.h"
+#include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/settings.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/settings.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 || chdir(argv[1]) != 0) return 64;

@@ -8,7 +8,7 @@
 #include "platform/rewrite.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/database/tests/database_fixture.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/transfer_order.h"
 
 namespace {
 

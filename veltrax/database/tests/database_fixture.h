@@ -8,11 +8,11 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "veltrax/database/database_state.h"
-#include "veltrax/invoice/invoice_document.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/database_state.h"
+#include "veltrax/kit/invoice_document.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 // Record text as the file holds it (UTF-8 in the test, Mazovia bytes in the file).
 inline std::string Record(char code, const std::vector<std::string>& fields) {

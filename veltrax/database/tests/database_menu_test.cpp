@@ -6,24 +6,30 @@
 namespace {
 
 struct DatabaseMenuTest : DatabaseTest {
-  uint8_t Line = 1;
-  uint8_t Selected = 3;
-  bool Open = true;
+  // The menu's line, the bar item and whether a menu is open: the program's own.
+  uint8_t& Line = Shell.MenuCursor[3];
+  uint8_t& Selected = Shell.SelectedMenu;
+  bool& Open = Shell.MenuOpen;
   bool Result = false;
 
   void SetUp() override {
     DatabaseTest::SetUp();
     EnterTextMode();
+    Selected = 3;
+    Open = true;
   }
   int Menu(int16_t s, int16_t b, int16_t g, int16_t c) {
     Result = false;
-    return Run([&] { Result = DatabaseMenu(Line, s, b, g, c, Selected, Open, DataName); });
+    Database.SellerCount = s;
+    Database.BuyerCount = b;
+    Database.GoodsCount = g;
+    Database.CreditorCount = c;
+    return Run([&] { Result = DatabaseMenu(); });
   }
   // What the main menu does: the menu, and after a run of SELEKCJA the reload and the menu again.
   int MenuAsTheMainLoopRunsIt() {
     return Run([&] {
-      while (DatabaseMenu(Line, Database.SellerCount, Database.BuyerCount, Database.GoodsCount,
-                          Database.CreditorCount, Selected, Open, Database.DataFileName))
+      while (DatabaseMenu())
         LoadDataFile(Database.DataFileName, false, true);
     });
   }

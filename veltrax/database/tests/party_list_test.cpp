@@ -2,7 +2,7 @@
 
 #include "veltrax/database/pickers.h"
 #include "veltrax/database/tests/database_fixture.h"
-#include "veltrax/transfer/transfer_order.h"
+#include "veltrax/kit/transfer_order.h"
 
 namespace {
 

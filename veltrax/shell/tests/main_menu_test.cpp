@@ -1,10 +1,10 @@
 #include "veltrax/shell/main_menu.h"
 
 #include "platform/codepage.h"
-#include "veltrax/shell/screen_kit.h"
-#include "veltrax/shell/settings.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
 #include "veltrax/shell/startup.h"
-#include "veltrax/shell/tests/shell_fixture.h"
+#include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ TEST_F(MainMenuTest, SubmenusOpenCloseAndPassToTheirNeighbours) {
   Backend.Keys("\r");  // opens " Pliki "
   EXPECT_EQ(Start(), -1);
   EXPECT_TRUE(Shell.MenuOpen);
-  EXPECT_EQ(ScreenText(4, 2, 1), "\xB3");  // its drop-down hangs under the bar
-  EXPECT_EQ(ScreenText(6, 2, 1), "\xC0");
+  EXPECT_EQ(ScreenText(4, 1, 1), "\xB3");  // the file list hangs under the bar
+  EXPECT_EQ(ScreenText(23, 1, 1), "\xC0");
 
   ResetProgramState();
   ResetConsole();

@@ -1,0 +1,48 @@
+#include "platform/new_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/dos.h"
+#include "platform/rewrite.h"
+#include "platform/sysio.h"
+#include "platform/whole_file.h"
+
+int WriteNewFile(const std::string& dirHostPath, const std::string& stem, const std::string& ext,
+                 std::string_view bytes, std::string& finalPath) {
+  std::string tempPath;
+  int err = DosErrorFromErrno(WriteSyncedTemp(dirHostPath + "/.new-", bytes, tempPath));
+  if (err) return err;
+  err = DosAccessDenied;
+  for (int n = 1; n <= 9999; ++n) {
+    finalPath = dirHostPath + "/" + stem + (n == 1 ? "" : "_" + std::to_string(n)) + ext;
+    if (SysLink(tempPath.c_str(), finalPath.c_str()) == 0) {
+      err = 0;
+      break;
+    }
+    if (errno == EPERM || errno == EOPNOTSUPP) {
+      // A file system without hard links (a FAT stick): the name is taken exclusively
+      // and the content written under it.
+      const int fd = SysOpen(finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd < 0 && errno == EEXIST) continue;
+      if (fd < 0) {
+        err = DosErrorFromErrno(errno);
+        break;
+      }
+      err = DosErrorFromErrno(WriteAllBytes(fd, bytes));
+      if (!err && SysFsync(fd) != 0) err = DosErrorFromErrno(errno);
+      if (close(fd) != 0 && !err) err = DosErrorFromErrno(errno);
+      if (err) SysUnlink(finalPath.c_str());
+      break;
+    }
+    if (errno != EEXIST) {
+      err = DosErrorFromErrno(errno);
+      break;
+    }
+  }
+  SysUnlink(tempPath.c_str());
+  if (!err) err = SyncDirectory(dirHostPath);
+  return err;
+}

@@ -1,3 +1,0 @@
-#include "veltrax/database/database_state.h"
-
-DatabaseRecord Database;

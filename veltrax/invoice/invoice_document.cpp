@@ -1,3 +1,0 @@
-#include "veltrax/invoice/invoice_document.h"
-
-InvoiceDocumentRecord InvoiceDocument;

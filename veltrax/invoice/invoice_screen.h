@@ -1,0 +1,4 @@
+// The invoice being edited, under " Faktura ".
+#pragma once
+
+void InvoiceScreen();

@@ -1,0 +1,3 @@
+#include "veltrax/kit/database_state.h"
+
+DatabaseRecord Database;

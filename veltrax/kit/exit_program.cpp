@@ -1,0 +1,26 @@
+#include "veltrax/kit/exit_program.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/settings.h"
+
+void ExitProgram() {
+  if (Settings.Options[SaveOnExit]) WriteConfig(Settings);
+  // The text screen goes back to the terminal's own; the exit line is written there.
+  SetCursorVisible(true);
+  ColourOnBlack(LightGrey);
+  LeaveScreen();
+  WriteLn();
+  std::string line = "VELTRAX ";
+  line.append(VersionMajor);
+  line += '.';
+  line.append(VersionMinor);
+  WriteLn(line);
+  int err = ChangeDir(Shell.StartDir);
+  if (err) RunTimeError(err, Shell.StartDir);
+  ExitProgramWithCode(0);
+}

@@ -1,0 +1,3 @@
+#include "veltrax/kit/invoice_document.h"
+
+InvoiceDocumentRecord InvoiceDocument;

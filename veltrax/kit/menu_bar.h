@@ -1,0 +1,27 @@
+// The seven items of the menu bar and the contract every submenu keeps with it.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+struct MenuBarItem {
+  std::string_view Text;
+  int Column;
+  uint8_t Colour;
+};
+
+inline constexpr int MenuBarItemCount = 7;
+extern const MenuBarItem MenuBarItems[MenuBarItemCount + 1];  // 1..7
+
+// The neighbour of a bar item (7 after 1 going left, 1 after 7 going right).
+inline uint8_t NeighbourMenu(uint8_t item, bool right) {
+  if (right) return item >= MenuBarItemCount ? 1 : static_cast<uint8_t>(item + 1);
+  return item <= 1 ? MenuBarItemCount : static_cast<uint8_t>(item - 1);
+}
+// Moves SelectedMenu to the neighbour, for the bar and the submenus.
+void SelectNextMenu();
+void SelectPreviousMenu();
+
+// A submenu's way back: Esc or the space bar close it (MenuOpen false), the left and
+// right arrows open the neighbouring item straight away (MenuOpen true); the work area
+// is cleared either way. False, and nothing done, for any other key.
+bool LeaveSubmenuOnKey(uint8_t key);

@@ -1,0 +1,78 @@
+#include "veltrax/kit/printer_kit.h"
+
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "veltrax/kit/screen_kit.h"
+
+namespace {
+
+void ShowPrintError() {
+  DrawFrame(10, 10, 68, 12, LightRed, Red);
+  TextColor(White);
+  Write("  Bląd w druku. Sprawdż czy drukarka jest przygotowana."_mz);
+  WaitAndDropKey();
+  ClearWorkArea();
+}
+
+}  // namespace
+
+PrinterControls SelectPrinterControls(std::string_view printerName) {
+  PrinterControls c;
+  if (printerName == "STAR LC-15" || printerName == "STAR LC-20") {
+    c.TitleOn = "\x1bh1";
+    c.BodyOn = "\x1bh0";
+    c.UnderlineOn = "\x1b-1";
+    c.UnderlineOff = "\x1b-0";
+    c.CondensedOn = "\x1b\x0f";
+    c.CondensedOff = "\x12";
+    c.PageEnd = "\x0c";
+    c.FormFeed = "\x0c";
+  } else if (printerName == "EPSON LX-300" || printerName == "EPSON FX-1170") {
+    c.PrintStart = "\x1bW1";
+    c.TitleOn = "\x1bP\x12";
+    c.BodyOn = "\x1bM\x0f";
+    c.UnderlineOn = "\x1b-1";
+    c.UnderlineOff = "\x1b-0";
+    c.CondensedOn = "\x1bW0\x1b\x0f";
+    c.CondensedOff = c.PrintStart + "\x12" + c.BodyOn;
+    c.LeftMargin = "     ";
+    c.PageEnd = "\x1bW0\x0c";
+    c.FormFeed = "\x0c";
+  }
+  return c;
+}
+
+void OpenPrintTarget(PrintTarget& target, std::string_view name) {
+  target.Name = std::string(name);
+  if (name == "LPT1") OpenLpt1(target.Stream);
+  else OpenPrintFile(target.Stream, name);
+}
+
+void PrintText(PrintTarget& target, std::string_view bytes) { WritePrinter(target.Stream, bytes); }
+
+void PrintLine(PrintTarget& target, std::string_view bytes) {
+  WritePrinter(target.Stream, bytes);
+  WritePrinter(target.Stream, "\r\n");
+}
+
+bool CheckPrinterReady(PrintTarget& target) {
+  if (TakePrinterError(target.Stream) == 0) return true;
+  ShowPrintError();
+  return false;
+}
+
+bool ClosePrintTarget(PrintTarget& target) {
+  if (ClosePrinter(target.Stream) == 0) return true;
+  ShowPrintError();
+  return false;
+}
+
+void AbandonPrintTarget(PrintTarget& target) { ClosePrinter(target.Stream); }
+
+void ShowPrintedMessage(std::string_view text, int boxRight) {
+  DrawFrame(10, 10, boxRight, 12, LightGreen, Green);
+  TextColor(White);
+  Write(text);
+  WaitAndDropKey();
+}

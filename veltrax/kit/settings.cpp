@@ -1,0 +1,92 @@
+#include "veltrax/kit/settings.h"
+
+#include "platform/codepage.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/numbers.h"
+#include "platform/textfile.h"
+#include "veltrax/kit/config_messages.h"
+
+SettingsRecord Settings;
+
+namespace {
+
+const char* const PrinterNames[] = {"STAR LC-15", "STAR LC-20", "EPSON LX-300", "EPSON FX-1170"};
+
+void CheckIo(int err, const std::string& name) {
+  if (err) RunTimeError(err, name);
+}
+
+void WriteOptionsAndRates(TextWriter& w, const SettingsRecord& s) {
+  std::string line;
+  for (int i = 1; i <= OptionCount; ++i) line += s.Options[i] ? '1' : '0';
+  WriteTextLine(w, line);
+  for (int i = 1; i <= RateCount; ++i) WriteTextLine(w, std::to_string(s.VatRates[i]));
+}
+
+}  // namespace
+void SetDefaultSettings() {
+  Settings = SettingsRecord{};
+  for (int i = 1; i <= OptionCount; ++i) Settings.Options[i] = true;
+  Settings.Options[PrintToFile] = false;
+  Settings.Options[AutoLoadData] = false;
+  Settings.Options[SortOnFirstLoadOnly] = false;
+  Settings.Options[QuickSortTool] = false;
+  Settings.VatRates[0] = 100;
+  Settings.VatRates[1] = 0;
+  Settings.VatRates[2] = 7;
+  Settings.VatRates[3] = 22;
+  Settings.ConfigFileName = "VELTRAX.CFG";
+}
+
+void ReadConfig(SettingsRecord& settings, bool preferLx300) {
+  const std::string name = UpperAscii(settings.ConfigFileName);
+  if (!RegularFileExists(name)) {
+    ReportConfigCreated();
+    TextWriter w;
+    const std::string hostPath = HostPathForWrite(name);
+    CheckIo(CreateTextWriter(w, hostPath), name);
+    WriteOptionsAndRates(w, settings);
+    CheckIo(CloseTextWriter(w), name);
+    AwaitKeyAfterConfigCreated();
+  }
+  auto hostPath = FindExisting(name);
+  TextReader r;
+  CheckIo(hostPath ? OpenTextReader(r, *hostPath) : DosFileNotFound, name);
+  std::string line = ReadTextLine(r);
+  if (static_cast<int>(line.size()) != OptionCount) {
+    CloseTextReader(r);
+    ReportDamagedConfig();
+  }
+  for (int i = 1; i <= OptionCount; ++i) settings.Options[i] = line[static_cast<std::size_t>(i - 1)] != '0';
+  long errorSum = 0;
+  for (int i = 1; i <= RateCount; ++i) {
+    long value = 0;
+    errorSum += ConvertInteger(ReadTextLine(r), value);
+    settings.VatRates[i] = static_cast<uint8_t>(value & 0xFF);
+  }
+  if (errorSum != 0) {
+    CloseTextReader(r);
+    ReportDamagedConfig();
+  }
+  std::string printer = ReadTextLine(r);
+  if (r.Error) RunTimeError(r.Error, name);
+  CloseTextReader(r);
+  if (!printer.empty()) {
+    bool known = false;
+    for (const char* p : PrinterNames) known = known || printer == p;
+    if (!known) ReportUnknownPrinter();
+    settings.PrinterName = printer;
+  } else {
+    settings.PrinterName = preferLx300 ? "EPSON LX-300" : "STAR LC-20";
+  }
+}
+
+void WriteConfig(const SettingsRecord& settings) {
+  const std::string name = UpperAscii(settings.ConfigFileName);
+  TextWriter w;
+  CheckIo(CreateTextWriter(w, HostPathForWrite(name)), name);
+  WriteOptionsAndRates(w, settings);
+  WriteTextLine(w, settings.PrinterName);
+  CheckIo(CloseTextWriter(w), name);
+}

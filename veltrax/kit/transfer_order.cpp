@@ -1,0 +1,3 @@
+#include "veltrax/kit/transfer_order.h"
+
+TransferOrderRecord TransferOrder;

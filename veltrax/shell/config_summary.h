@@ -1,0 +1,4 @@
+// The summary of the configuration under " Konfiguracja ".
+#pragma once
+
+void ConfigSummary();

@@ -1,0 +1,4 @@
+// The end menu under " Koniec ".
+#pragma once
+
+void EndMenu();

@@ -1,0 +1,4 @@
+// The options and VAT rates under " Opcje ".
+#pragma once
+
+void OptionsScreen();

@@ -1,0 +1,4 @@
+// The bank transfer order being edited, under " Przelew ".
+#pragma once
+
+void TransferForm();

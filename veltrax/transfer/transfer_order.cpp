@@ -1,3 +1,0 @@
-#include "veltrax/transfer/transfer_order.h"
-
-TransferOrderRecord TransferOrder;
