@@ -9,7 +9,8 @@ FUZZ_SECONDS ?= 20
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
             libbenchmark-dev tmux clang libclang-rt-14-dev time libxml2-utils \
-            libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils libfaketime
+            libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils libfaketime \
+            libchafa-dev hershey-fonts-data libpng-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 struct ConsoleState;
+struct Framebuffer;
 
 enum class ScreenMode {
   Line,    // teletype output at the terminal's cursor (start-up texts, tool output)
@@ -34,6 +35,13 @@ struct ScreenBackend {
   // child draws onto the screen shown now (the program repaints it all afterwards).
   virtual void SuspendForChild(bool shareScreen) = 0;
   virtual void ResumeAfterChild() = 0;
+  // Graphics: the 640 x 480 picture in place of the text screen. False when this display
+  // can't show a picture (there is no graphics adapter); nothing changes then.
+  virtual bool StartGraphics() = 0;
+  // Shows the picture; its Changed bounds what changed since it was last shown.
+  virtual void PresentGraphics(const Framebuffer& picture) = 0;
+  // Back to the text screen, whose next Present sends every cell.
+  virtual void EndGraphics() = 0;
   // Puts the terminal back as it was found; safe to call from any exit path.
   virtual void Restore() = 0;
 };

@@ -28,3 +28,5 @@ void PlayTone(unsigned hz, unsigned ms) {
 }
 
 std::vector<Tone>& RecordedTones() { return Tones; }
+
+void RefusalTone() { PlayTone(200, 100); }

@@ -16,3 +16,5 @@ void Delay(unsigned ms);
 // A tone of that frequency for that long, then silence.
 void PlayTone(unsigned hz, unsigned ms);
 std::vector<Tone>& RecordedTones();
+// 200 Hz for 100 ms: the answer to a typed key or number that is refused.
+void RefusalTone();

@@ -8,6 +8,8 @@
 namespace {
 
 const std::string DefaultConfig = "110011111100\r\n0\r\n7\r\n22\r\n";
+// The defaults without the title screen, for the runs that are about something else.
+const std::string NoTitleConfig = "010011111100\r\n0\r\n7\r\n22\r\n";
 
 std::string Veltrax(const std::string& args = "") {
   return BinDir() + "/veltrax" + (args.empty() ? "" : " " + args);
@@ -53,6 +55,7 @@ TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
   EXPECT_EQ(Line(screen, 3), "");
   EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
   t.SendKeys({"Enter"});
+  t.SendKeys({"Space", "Space"});  // the title screen's two pages (the defaults show it)
   ASSERT_TRUE(t.WaitFor("Koniec"));
   screen = t.Capture();
   EXPECT_EQ(Line(screen, 1).rfind("┌───", 0), 0u);
@@ -72,7 +75,7 @@ TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
 }
 
 TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   TmuxSession t(Dir, Veltrax());
   ASSERT_TRUE(t.WaitFor("Koniec"));
   t.SendKeys({"Left"});
@@ -99,7 +102,7 @@ TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
 }
 
 TEST_F(VeltraxE2E, UsageTextAndOtherSwitches) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   int code = -1;
   std::string out = RunCapture("cd '" + Dir + "' && " + Veltrax("/h") + " </dev/null", &code);
   EXPECT_EQ(code, 0);
@@ -148,7 +151,7 @@ TEST_F(VeltraxE2E, AnUnwritableDirectoryGetsTheRunTimeErrorReport) {
 }
 
 TEST_F(VeltraxE2E, ASignalPutsTheTerminalBack) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   for (const char* signal : {"TERM", "HUP", "INT", "QUIT"}) {
     TmuxSession t(Dir, Veltrax());
     ASSERT_TRUE(t.WaitFor("Koniec"));
@@ -157,12 +160,12 @@ TEST_F(VeltraxE2E, ASignalPutsTheTerminalBack) {
     EXPECT_NE(t.WaitForExit(), 0) << signal;
     EXPECT_EQ(t.Format("#{alternate_on}"), "0") << signal;
     EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << signal;
-    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig) << "nothing saved";
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), NoTitleConfig) << "nothing saved";
   }
 }
 
 TEST_F(VeltraxE2E, ATooSmallTerminalGetsAMessageUntilItGrows) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   TmuxSession t(Dir, Veltrax(), 70, 20);
   ASSERT_TRUE(t.WaitFor("80 x 25"));
   EXPECT_EQ(t.Capture().find("Koniec"), std::string::npos);

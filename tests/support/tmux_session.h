@@ -37,6 +37,9 @@ struct TmuxSession {
 // on ("2001-12-24 10:00:00"): libfaketime preloaded, the steady clock left alone. A
 // prefix for a TmuxSession command; empty when the library is not installed.
 std::string FixedClockPrefix(const std::string& dateTime);
+// The same from that moment on, but every clock, the steady one included, and every timed
+// wait running `speed` times as fast (a minute's wait in a few seconds).
+std::string FastClockPrefix(const std::string& dateTime, int speed);
 
 // Runs a shell command line built from fixed test text; its standard output.
 std::string RunCapture(const std::string& command, int* exitCode = nullptr);

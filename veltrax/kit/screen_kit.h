@@ -36,8 +36,12 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
 
 // Key-help line on rows 24-25: key names yellow, meanings light green. After a line
 // break the help stands on row 25 alone.
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys,
-                 bool afterLineBreak = false);
+using KeyHelp = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+void DrawKeyHelp(KeyHelp keys, bool afterLineBreak = false);
+// Help in two rows, the second one from the start of row 25.
+void DrawKeyHelp(KeyHelp firstRow, KeyHelp secondRow);
+// Rows 24-25 blanked, as a form leaves them.
+void ClearKeyHelp();
 
 enum class BoxKind { Error, Confirmation };
 // A message box: errors light red frame on red, confirmations light green on green,

@@ -9,12 +9,14 @@
 #include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/kit/invoice_document.h"
+#include "veltrax/shell/clock_screen.h"
 #include "veltrax/shell/main_menu.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/shell/self_check.h"
 #include "veltrax/kit/settings.h"
 #include "veltrax/kit/transfer_order.h"
+#include "veltrax/shell/title_screen.h"
 
 namespace {
 
@@ -92,6 +94,11 @@ void StartProgram(int argc, char** argv) {
     }
     LoadDataFile(Database.DataFileName, true, false);
   }
+
+  // The font and the driver are built in, so nothing can fail to register; the clock
+  // becomes the key wait's saver here.
+  SetSaverHook([](const std::string& homeDir) { RunClock(0, homeDir); });
+  if (Settings.Options[ShowTitle]) TitleScreen(Shell.HomeDir, VersionMajor, VersionMinor);
 
   EnterTextMode();
   ColourOnBlack(Black);
