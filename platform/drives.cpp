@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 
 namespace {
 

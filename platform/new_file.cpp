@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "platform/dos.h"
-#include "platform/rewrite.h"
+#include "platform/host_paths.h"
 #include "platform/sysio.h"
 #include "platform/whole_file.h"
 

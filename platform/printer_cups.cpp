@@ -2,7 +2,7 @@
 
 #include <cups/cups.h>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 #include "platform/printer_target.h"
 #include "platform/sigpipe_hold.h"
 

@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 #include "platform/printer_target.h"
 #include "platform/sigpipe_hold.h"
 #include "platform/sysio.h"

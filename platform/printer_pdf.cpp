@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 #include "platform/pdf/printout_pdf.h"
 #include "platform/printer_cups.h"
 #include "platform/printer_target.h"

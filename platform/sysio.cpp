@@ -1,6 +1,7 @@
 #include "platform/sysio.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,3 +48,5 @@ int SysRmdir(const char* path) {
   if (FaultInjected(FaultOp::Rmdir)) return -1;
   return rmdir(path);
 }
+
+void FailWritesPastFileSizeLimit() { signal(SIGXFSZ, SIG_IGN); }

@@ -97,6 +97,16 @@ void ReadRestOfText(TextReader& r) {
   }
 }
 
+FillLaterBytes TakeRestOfText(TextReader& r) {
+  ReadRestOfText(r);
+  FillLaterBytes bytes = std::move(r.Buffer);
+  bytes.resize(r.End);
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos));
+  r.Buffer = {};
+  r.Pos = r.End = 0;
+  return bytes;
+}
+
 bool TextEof(TextReader& r) {
   if (r.Pos < r.End) return false;
   while (r.Pos >= r.End) {

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/rewrite.h"
+#include "platform/host_paths.h"
 #include "platform/sysio.h"
 
 int ReadFileBytes(const std::string& hostPath, std::string& bytes) {

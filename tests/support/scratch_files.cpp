@@ -43,7 +43,11 @@ std::string JoinCrlf(const Lines& lines) {
 
 std::string ScratchDir(const std::string& tag) {
   const char* base = std::getenv("TMPDIR");
-  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/veltrax-" + tag + "-XXXXXX";
+  return ScratchDirBelow(base && *base ? base : "/tmp", tag);
+}
+
+std::string ScratchDirBelow(const std::string& base, const std::string& tag) {
+  std::string tmpl = base + "/veltrax-" + tag + "-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back(0);
   if (!mkdtemp(buf.data())) return {};

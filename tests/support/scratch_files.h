@@ -9,6 +9,8 @@
 // A fresh empty directory for one test; removed with everything in it when the test
 // program ends, unless a test failed (then it stays for a look).
 std::string ScratchDir(const std::string& tag);
+// The same below another directory than the usual one for temporary files.
+std::string ScratchDirBelow(const std::string& base, const std::string& tag);
 // Lines joined and each ended with CR LF, as a data file holds them.
 std::string Crlf(std::initializer_list<std::string_view> lines);
 std::string Crlf(const std::vector<std::string>& lines);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <vector>
 
+#include "platform/line_sweep.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
@@ -103,4 +105,34 @@ TEST(TextReader, BufferedLinesAreTheLinesTheViewReaderGives) {
   while (!TextEof(r)) taken.emplace_back(ReadTextLineView(r, 20));  // the unended tail
   CloseTextReader(r);
   EXPECT_EQ(taken, ReadAll(bytes, 20));
+}
+
+TEST(TextReader, TheRestTakenWholeIsTheFileFromWhereTheReaderStood) {
+  std::string dir = ScratchDir("takerest");
+  WriteFileBytes(dir + "/f", "first\r\nsecond\r\n\x1athird");
+  for (bool stopAtCtrlZ : {true, false}) {
+    TextReader r;
+    ASSERT_EQ(OpenTextReader(r, dir + "/f", stopAtCtrlZ), 0);
+    EXPECT_EQ(ReadTextLine(r), "first");
+    const FillLaterBytes rest = TakeRestOfText(r);
+    EXPECT_EQ(std::string(rest.begin(), rest.end()), stopAtCtrlZ ? "second\r\n" : "second\r\n\x1athird");
+    EXPECT_TRUE(TextEof(r));
+    EXPECT_EQ(r.Error, 0);
+    CloseTextReader(r);
+  }
+}
+
+TEST(TextWriter, AnAppendThroughALinkGoesToItsFileAndTheLinkStays) {
+  const std::string dir = ScratchDir("appendlink");
+  ASSERT_EQ(mkdir((dir + "/real").c_str(), 0755), 0);
+  WriteFileBytes(dir + "/real/DANE.DAT", "@\r\n");
+  ASSERT_EQ(symlink("real/DANE.DAT", (dir + "/DANE.DAT").c_str()), 0);
+  TextWriter w;
+  ASSERT_EQ(AppendTextWriter(w, dir + "/DANE.DAT"), 0);
+  WriteTextLine(w, "Nabywca");
+  ASSERT_EQ(CloseTextWriter(w), 0);
+  EXPECT_EQ(ReadFileBytes(dir + "/real/DANE.DAT"), "@\r\nNabywca\r\n");
+  struct stat st;
+  ASSERT_EQ(lstat((dir + "/DANE.DAT").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
 }

@@ -1,6 +1,10 @@
 // Writes a data file for the sorters' benchmark: a few sellers and creditors, the rest
 // buyers and goods in no order, names with Polish letters (Mazovia bytes).
-//   gen_datafile OUTPUT RECORDS [SEED]
+//   gen_datafile OUTPUT RECORDS [SEED [SHAPE]]
+// SHAPE is the shape of the names: "mixed" (the default: firms of a few words and a
+// number), "same-name" (every record the same name of 66 bytes, the sort's slowest
+// shape: nothing tells the records apart before their names end) or "shared-prefix"
+// (every name the same 60 bytes and then a number: a long way to the first difference).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,9 +55,32 @@ std::string Digits(int count) {
   return d;
 }
 
+enum class Shape { Mixed, SameName, SharedPrefix };
+Shape NameShape = Shape::Mixed;
+
+// 66 and 60 bytes.
+constexpr std::string_view SameName = "Przedsiębiorstwo Handlowo-Usługowe Żuraw Mazowiecki Spółka Jawna A"_mz;
+constexpr std::string_view SharedPrefix = "Przedsiębiorstwo Handlowo-Usługowe Żuraw Mazowiecki Oddział "_mz;
+static_assert(SameName.size() == 66 && SharedPrefix.size() == 60);
+
+// The shape's name, when it is not the mixed one.
+bool ShapedName(std::string& name) {
+  if (NameShape == Shape::SameName) name = SameName;
+  else if (NameShape == Shape::SharedPrefix) name = std::string(SharedPrefix) + std::to_string(Rng() % 10000000);
+  return NameShape != Shape::Mixed;
+}
+
 std::string PartyName() {
+  std::string name;
+  if (ShapedName(name)) return name;
   return std::string(Pick(Firms)) + " " + std::string(Pick(Names)) + " " + std::string(Pick(Regions)) + " " +
          std::to_string(Rng() % 100000);
+}
+
+std::string GoodsName() {
+  std::string name;
+  if (ShapedName(name)) return name;
+  return std::string(Pick(Goods)) + " " + std::string(Pick(Colours)) + " " + std::to_string(Rng() % 1000);
 }
 
 std::string Address() {
@@ -73,7 +100,7 @@ void WriteParty(TextWriter& w, char code) {
 
 void WriteGoods(TextWriter& w) {
   WriteTextLine(w, "&");
-  WriteTextLine(w, std::string(Pick(Goods)) + " " + std::string(Pick(Colours)) + " " + std::to_string(Rng() % 1000));
+  WriteTextLine(w, GoodsName());
   WriteTextLine(w, Digits(2) + "." + Digits(2) + "." + Digits(2));
   WriteTextLine(w, Pick(Rates));
 }
@@ -81,10 +108,12 @@ void WriteGoods(TextWriter& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: gen_datafile OUTPUT RECORDS [SEED]\n");
+  const std::string_view shape = argc > 4 ? argv[4] : "mixed";
+  if (argc < 3 || (shape != "mixed" && shape != "same-name" && shape != "shared-prefix")) {
+    std::fprintf(stderr, "usage: gen_datafile OUTPUT RECORDS [SEED [mixed|same-name|shared-prefix]]\n");
     return 2;
   }
+  NameShape = shape == "same-name" ? Shape::SameName : shape == "shared-prefix" ? Shape::SharedPrefix : Shape::Mixed;
   const long records = std::atol(argv[2]);
   Rng.seed(argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 2000);
   // A handful of sellers and creditors, as a real file holds; the rest shuffled.

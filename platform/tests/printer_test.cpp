@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 #include "platform/printer_target.h"
 #include "tests/support/print_targets.h"
 #include "tests/support/scratch_files.h"

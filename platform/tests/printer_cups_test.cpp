@@ -1,7 +1,7 @@
 // LPT1 as a raw job on a CUPS queue, against a real scheduler started for each test.
 #include <gtest/gtest.h>
 
-#include "platform/dos.h"
+#include "platform/dos_errors.h"
 #include "platform/printer.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/print_targets.h"
