@@ -179,9 +179,11 @@ void WritePayment(XmlOut& x, const InvoiceDocumentRecord& d) {
   if (terms == "gotówką"_mz) {
     x.Leaf("FormaPlatnosci", "1");
   } else if (StartsWith(terms, "przelewem bankowym"_mz)) {
-    x.Open("TerminPlatnosci");
-    x.Leaf("Termin", KsefDate(d.PaymentDate));
-    x.Close("TerminPlatnosci");
+    if (const auto due = KsefStatedDueDate(terms, d.SaleDate)) {
+      x.Open("TerminPlatnosci");
+      x.Leaf("Termin", KsefDate(*due));
+      x.Close("TerminPlatnosci");
+    }
     x.Leaf("FormaPlatnosci", "6");
     const std::string account = AccountNumber(d.Seller.BankAccount);
     if (!account.empty()) {
@@ -219,8 +221,10 @@ KsefResult BuildKsefInvoice(const InvoiceDocumentRecord& d, const KsefContext& c
     exempt = exempt || d.Lines[k].VatRate >= 100;
   }
   if (exempt && KsefText(context.ExemptionBasis).empty()) return Refuse("brak podstawy zwolnienia z VAT."_mz);
-  if (StartsWith(d.Buyer.PaymentTerms, "przelewem bankowym"_mz) && !KsefPaymentDateInRange(d.PaymentDate))
-    return Refuse("termin płatności poza zakresem."_mz);
+  if (StartsWith(d.Buyer.PaymentTerms, "przelewem bankowym"_mz)) {
+    const auto due = KsefStatedDueDate(d.Buyer.PaymentTerms, d.SaleDate);
+    if (due && !KsefPaymentDateInRange(*due)) return Refuse("termin płatności poza zakresem."_mz);
+  }
 
   XmlOut x;
   x.Text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

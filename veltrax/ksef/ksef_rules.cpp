@@ -4,6 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/numbers.h"
+#include "veltrax/kit/calendar.h"
 
 std::optional<std::string> KsefNip(std::string_view nip) {
   std::string digits;
@@ -61,6 +62,34 @@ bool KsefInvoiceDateInRange(const CalendarDate& d) {
 bool KsefPaymentDateInRange(const CalendarDate& d) {
   const long k = DateKey(d.Year, d.Month, d.Day);
   return k >= DateKey(2016, 7, 1) && k <= DateKey(2050, 1, 1);
+}
+
+std::optional<CalendarDate> KsefStatedDueDate(std::string_view terms, const CalendarDate& saleDate) {
+  const std::string_view Lead = ", termin zapłaty "_mz;
+  const std::size_t at = terms.rfind(Lead);
+  if (at == std::string_view::npos) return std::nullopt;
+  std::string_view rest = terms.substr(at + Lead.size());
+  int parts[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? rest.find('.') : rest.size();
+    const std::string_view digits = rest.substr(0, end);
+    // The year always has its two digits; fewer means a text cut or typed otherwise.
+    if (end == std::string_view::npos || digits.empty() || digits.size() > 2 || (i == 2 && digits.size() != 2))
+      return std::nullopt;
+    parts[i] = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      parts[i] = parts[i] * 10 + (c - '0');
+    }
+    rest.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  const int century = saleDate.Year / 100 * 100;
+  int year = century + parts[2];
+  if (year - saleDate.Year > 50) year -= 100;
+  else if (saleDate.Year - year > 50) year += 100;
+  CalendarDate due{static_cast<uint16_t>(year), static_cast<uint16_t>(parts[0]), static_cast<uint16_t>(parts[1]), 0};
+  if (due.Month < 1 || due.Month > 12 || due.Day < 1 || due.Day > DaysInMonth(due.Year, due.Month)) return std::nullopt;
+  return due;
 }
 
 std::string KsefDateTime(const DateTime& t) {

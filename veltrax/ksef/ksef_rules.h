@@ -32,6 +32,10 @@ std::string KsefDate(const CalendarDate& date);
 // 2050-01-01) or for payment dates (2016-07-01 to 2050-01-01).
 bool KsefInvoiceDateInRange(const CalendarDate& date);
 bool KsefPaymentDateInRange(const CalendarDate& date);
+// The due date that transfer terms state at their end ("..., termin zapłaty 3.4.27"), its
+// two-digit year taken in the century nearest the sale. Nothing when the terms state no
+// real date: typed by hand, or cut.
+std::optional<CalendarDate> KsefStatedDueDate(std::string_view terms, const CalendarDate& saleDate);
 // The creation time as xsd:dateTime in UTC, and whether the schema takes it
 // (2025-09-01T00:00:00Z to 2050-01-01T23:59:59Z).
 std::string KsefDateTime(const DateTime& utc);

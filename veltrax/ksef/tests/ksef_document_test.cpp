@@ -152,3 +152,45 @@ TEST(KsefDocument, EveryKindOfBuyerTermsAndRateMakesAValidDocument) {
     EXPECT_EQ(SchemaErrors(r.Xml), "") << t;
   }
 }
+
+// The due date in the document is the one the printed terms state: a buyer taken from the
+// data file brings its terms text along, while the date last computed by the term dialog
+// may belong to another buyer, or to none.
+TEST(KsefDocument, TheDueDateIsTheOneThePrintedTermsState) {
+  const struct {
+    const char* Terms;
+    CalendarDate Sale;
+    const char* Due;  // "": no due date written
+  } cases[] = {
+      {"przelewem bankowym w ciągu 14 dni, termin zapłaty 28.1.27", {2027, 14, 1, 4}, "2027-01-28"},
+      {"przelewem bankowym w ciągu 14 dni, termin zapłaty 14.1.27", {2026, 31, 12, 4}, "2027-01-14"},
+      {"przelewem bankowym w ciągu 7 dni, termin zapłaty 30.12.26", {2027, 14, 1, 4}, "2026-12-30"},
+      {"przelewem bankowym", {2027, 14, 1, 4}, ""},
+      {"przelewem bankowym w ciągu 14 dni, termin zapłaty 31.2.27", {2027, 14, 1, 4}, ""},
+      {"przelewem bankowym w ciągu 14 dni, termin zapłaty 28.1.2", {2027, 14, 1, 4}, ""},
+  };
+  for (const auto& c : cases) {
+    InvoiceDocumentRecord d = BaseInvoice();
+    d.Buyer.PaymentTerms = Utf8ToMazovia(c.Terms);
+    d.SaleDate = c.Sale;
+    d.PaymentDate = {2027, 3, 3, 3};  // left by the dialog for another buyer
+    d.Lines[1] = Line("Papier", "", 1, 23, 8.13, 10.0);
+    d.LineCount = 1;
+    ComputeInvoiceTotals(d);
+    const KsefResult r = BuildKsefInvoice(d, Context());
+    ASSERT_TRUE(r.Written) << c.Terms << MazoviaToUtf8(r.Refusal);
+    EXPECT_EQ(SchemaErrors(r.Xml), "") << c.Terms;
+    EXPECT_NE(r.Xml.find("<FormaPlatnosci>6</FormaPlatnosci>"), std::string::npos) << c.Terms;
+    if (*c.Due) EXPECT_NE(r.Xml.find(std::string("<Termin>") + c.Due + "</Termin>"), std::string::npos) << c.Terms;
+    else EXPECT_EQ(r.Xml.find("<TerminPlatnosci>"), std::string::npos) << c.Terms;
+  }
+  // A stale text from long ago states a date the schema does not take: refused, not replaced.
+  InvoiceDocumentRecord d = BaseInvoice();
+  d.Buyer.PaymentTerms = "przelewem bankowym w ciągu 14 dni, termin zapłaty 3.4.01"_mz;
+  d.Lines[1] = Line("Papier", "", 1, 23, 8.13, 10.0);
+  d.LineCount = 1;
+  ComputeInvoiceTotals(d);
+  const KsefResult r = BuildKsefInvoice(d, Context());
+  EXPECT_FALSE(r.Written);
+  EXPECT_EQ(MazoviaToUtf8(r.Refusal), "  KSeF: termin płatności poza zakresem.");
+}
