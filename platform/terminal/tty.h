@@ -56,6 +56,6 @@ void ReenterTerminalFromSignal();
 // Wakes a key wait (from a handler).
 void WakeKeyWait();
 void DrainWakePipe();
-// Catches INT, TERM, HUP, QUIT, PIPE and the fatal faults (restore, then the default
+// Catches every signal whose default ends the process (restore, then the default
 // action), TSTP and CONT (give the terminal back while stopped) and WINCH.
 void InstallSignalHandlers();

@@ -162,6 +162,10 @@ TEST(FullScreen, SignalsAndFaultsRestoreTheTerminal) {
       {"full", "TERM", "rc=143"}, {"full", "HUP", "rc=129"}, {"full", "INT", "rc=130"},
       {"full", "QUIT", "rc=131"}, {"full", "SEGV", "rc=139"}, {"abort", nullptr, "rc=134"},
       {"overflow", nullptr, "rc=139"},
+      // The other signals whose default ends the program.
+      {"full", "USR1", "rc=138"}, {"full", "USR2", "rc=140"}, {"full", "ALRM", "rc=142"},
+      {"full", "XCPU", "rc=152"}, {"full", "XFSZ", "rc=153"}, {"full", "VTALRM", "rc=154"},
+      {"full", "PROF", "rc=155"}, {"full", "TRAP", "rc=133"}, {"full", "SYS", "rc=159"},
   };
   for (const Case& c : cases) {
     DemoSession demo(c.Mode);
