@@ -207,11 +207,23 @@ std::string HostPathForWrite(std::string_view dosPath) {
   return r ? *r : *host;
 }
 
-bool RegularFileExists(std::string_view dosPath) {
+namespace {
+std::optional<mode_t> ModeOf(std::string_view dosPath) {
   auto p = FindExisting(dosPath);
-  if (!p) return false;
   struct stat st;
-  return stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (!p || stat(p->c_str(), &st) != 0) return std::nullopt;
+  return st.st_mode;
+}
+}  // namespace
+
+bool RegularFileExists(std::string_view dosPath) {
+  auto mode = ModeOf(dosPath);
+  return mode && S_ISREG(*mode);
+}
+
+bool SpecialFileExists(std::string_view dosPath) {
+  auto mode = ModeOf(dosPath);
+  return mode && !S_ISREG(*mode) && !S_ISDIR(*mode);
 }
 
 std::string ExecutablePath() {

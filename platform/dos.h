@@ -62,6 +62,9 @@ std::string HostPathForWrite(std::string_view dosPath);
 
 // True when the name is an existing regular file (DOS: normal and system files).
 bool RegularFileExists(std::string_view dosPath);
+// True when the name is an existing entry that is neither a regular file nor a directory
+// (a FIFO, a device, a socket, or a link to one of them).
+bool SpecialFileExists(std::string_view dosPath);
 
 // Directory of the running executable (host form, no trailing slash).
 std::string ExecutableDir();

@@ -171,3 +171,26 @@ TEST_F(VeltraxE2E, ATooSmallTerminalGetsAMessageUntilItGrows) {
   t.SendKeys({"Escape", "Escape"});
   EXPECT_EQ(t.WaitForExit(), 0);
 }
+
+TEST_F(VeltraxE2E, AConfigurationOrDataFileThatIsNoRegularFileNeverHoldsTheStartUp) {
+  const std::string damaged = "Uszkodzony plik konfiguracyjny. Skasuj VELTRAX.CFG i ponownie uruchom program.";
+  const std::string badData = "Próba uruchomienia programu do sortowania nie powiodła się.";
+  const struct {
+    const char* What;
+    std::string Make, Args, FirstLine;
+  } cases[] = {
+      {"configuration FIFO", "mkfifo VELTRAX.CFG", "", damaged},
+      {"configuration linked to /dev/zero", "ln -s /dev/zero VELTRAX.CFG", "", damaged},
+      {"data FIFO", "mkfifo RURA.DAT", "RURA", badData},
+      {"data linked to /dev/zero", "ln -s /dev/zero ZERO.DAT", "ZERO", badData},
+  };
+  for (const auto& c : cases) {
+    std::string dir = ScratchDir("e2e-special");
+    if (c.FirstLine == badData) WriteFileBytes(dir + "/VELTRAX.CFG", DefaultConfig);
+    RunCapture("cd '" + dir + "' && " + c.Make);
+    TmuxSession t(dir, Veltrax(c.Args));
+    EXPECT_EQ(t.WaitForExit(5000), 1) << c.What;
+    EXPECT_EQ(Line(t.Capture(), 1), c.FirstLine) << c.What;
+    EXPECT_EQ(t.Format("#{alternate_on}"), "0") << c.What;
+  }
+}

@@ -50,7 +50,8 @@ std::optional<std::string> FindDataFile(std::string_view name) {
 void OpenDataFile(TextReader& r, const std::string& name) {
   auto host = FindExisting(name);
   if (!host) RunTimeError(DosFileNotFound, name);
-  int err = OpenTextReader(r, *host);
+  // Anything but a regular file (a FIFO, a device) is a file that can't be read.
+  int err = OpenRegularTextReader(r, *host);
   if (err) RunTimeError(err, name);
 }
 

@@ -39,13 +39,14 @@ void WriteUsageLines(std::string_view major, std::string_view minor) {
 
 bool IsHelpRequest(std::string_view p) { return p == "/?" || p == "/h" || p == "/H"; }
 
-// A file named on the command line that exists but can't be read would stop the
-// program with a run-time error while it is counted; it is reported as a bad parameter.
+// A file named on the command line that exists but can't be read (a FIFO or a device
+// among them) would stop the program with a run-time error while it is counted; it is
+// reported as a bad parameter.
 bool UnreadableDataFile(const std::string& name) {
   auto host = FindExisting(name);
   if (!host) return false;  // missing: the loader says so
   TextReader r;
-  int err = OpenTextReader(r, *host);
+  int err = OpenRegularTextReader(r, *host);
   CloseTextReader(r);
   return err != 0;
 }
