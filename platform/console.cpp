@@ -170,6 +170,8 @@ void PresentScreen() {
 
 void InvalidateScreen() { Console.RepaintAll = true; }
 
+bool HaveTerminal() { return DefaultBackend && DefaultBackend->HasTerminal(); }
+
 std::string ScreenText(int row, int column, int length) {
   std::string out;
   for (int x = column; x < column + length && x <= ScreenColumns; ++x)

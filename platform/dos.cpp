@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/codepage.h"
+
 int DosErrorFromErrno(int err) {
   switch (err) {
     case 0: return DosOk;
@@ -59,6 +61,18 @@ void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
   }
   RunExitRestores();
   std::fflush(stdout);
+  std::exit(code);
+}
+
+[[noreturn]] void ExitWithErrorLine(std::string_view mazovia, int code) {
+  if (ExitHook) {
+    ExitHook(code);
+    std::abort();
+  }
+  RunExitRestores();
+  std::fflush(stdout);
+  const std::string line = MazoviaToUtf8(mazovia) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
   std::exit(code);
 }
 

@@ -33,6 +33,8 @@ int DosErrorFromErrno(int err);
 
 // Ends the program; the terminal is put back first.
 [[noreturn]] void ExitProgramWithCode(int code);
+// The same with a line on standard error, for a program that can't run at all.
+[[noreturn]] void ExitWithErrorLine(std::string_view mazovia, int code);
 // Tests replace the end of the process (the hook must not return); nullptr: exit.
 void SetExitHook(void (*hook)(int code));
 

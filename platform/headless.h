@@ -29,6 +29,8 @@ struct HeadlessBackend : ScreenBackend {
   int Presents = 0;
   int Bells = 0;
   int ChildRuns = 0;
+  bool InputEnds = false;   // the keys end with the script instead of ending the test
+  bool Terminal = true;     // false: as if started without a terminal
 
   HeadlessBackend();   // installs itself, its clock and the exit hook
   ~HeadlessBackend() override;  // puts the real ones back
@@ -42,6 +44,8 @@ struct HeadlessBackend : ScreenBackend {
   void Present(ConsoleState&) override { ++Presents; }
   void WriteLine(std::string_view mazovia, uint8_t) override { LineOutput.append(mazovia); }
   bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) override;
+  bool KeyInputEnded() const override { return InputEnds && Script.empty(); }
+  bool HasTerminal() const override { return Terminal; }
   void Bell() override { ++Bells; }
   void SuspendForChild(bool) override { ++ChildRuns; }
   void ResumeAfterChild() override {}

@@ -29,6 +29,10 @@ struct ScreenBackend {
   // deadline) and appends them to keys as DOS delivers them (0 + scan code for
   // extended keys). Returns false when the deadline passed without a key.
   virtual bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) = 0;
+  // True once no key can come any more (a pipe at its end, a terminal that hung up).
+  virtual bool KeyInputEnded() const = 0;
+  // False when the program has no terminal of its own (started without a controlling one).
+  virtual bool HasTerminal() const = 0;
   virtual void Bell() = 0;
   // Before and after a child program that uses the terminal itself. With shareScreen the
   // child draws onto the screen shown now (the program repaints it all afterwards).

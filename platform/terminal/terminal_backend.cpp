@@ -217,6 +217,9 @@ struct TerminalBackend : ScreenBackend {
     }
   }
 
+  bool KeyInputEnded() const override { return KeysEnded || Tty.KeyFd < 0; }
+  bool HasTerminal() const override { return Tty.TermFd >= 0; }
+
   void ReadKeyBytes(std::deque<uint8_t>& keys) {
     char buf[256];
     ssize_t n = read(Tty.KeyFd, buf, sizeof buf);

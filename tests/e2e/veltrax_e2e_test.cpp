@@ -194,3 +194,36 @@ TEST_F(VeltraxE2E, AConfigurationOrDataFileThatIsNoRegularFileNeverHoldsTheStart
     EXPECT_EQ(t.Format("#{alternate_on}"), "0") << c.What;
   }
 }
+
+TEST_F(VeltraxE2E, WithoutATerminalItSaysSoAndEnds) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  int code = -1;
+  std::string out = RunCapture("cd '" + Dir + "' && timeout 10 setsid -w " + Veltrax("DANE.DAT") +
+                                   " </dev/null 2>&1 >/dev/null",
+                               &code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(out.find("brak terminala"), std::string::npos) << out;
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+}
+
+TEST_F(VeltraxE2E, KeysThatEndEndTheProgramAsAHangUpWould) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  {
+    // Keys from a pipe that ends at once: the terminal is put back, nothing saved.
+    TmuxSession t(Dir, "(sleep 0.3; printf '\\r') | " + Veltrax() + "; echo rc=$?; sleep 30");
+    ASSERT_TRUE(t.WaitFor("rc=1")) << t.Capture();
+    EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+    EXPECT_EQ(t.Format("#{cursor_flag}"), "1");
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+  }
+  // A terminal that goes away while hang-ups are ignored, as under nohup.
+  WriteFileBytes(Dir + "/run.sh", "trap '' HUP\n" + Veltrax() + " </dev/tty &\necho $! > pid\nwait $!\necho $? > rc\n");
+  {
+    TmuxSession t(Dir, "sh run.sh");
+    ASSERT_TRUE(t.WaitFor("Koniec"));
+  }  // the terminal is gone
+  const bool ended = WaitForFileBytes(Dir + "/rc", "1\n", 5000);
+  if (!ended) RunCapture("kill -9 $(cat '" + Dir + "/pid')");
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+}

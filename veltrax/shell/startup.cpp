@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/database/load_data_file.h"
@@ -51,6 +52,10 @@ bool UnreadableDataFile(const std::string& name) {
   return err != 0;
 }
 
+// Keys that can never come again end the run as a hang-up would: the terminal put back
+// where there still is one, nothing saved. Every key loop would otherwise go round for ever.
+[[noreturn]] void EndWithoutKeyboard() { ExitProgramWithCode(1); }
+
 }  // namespace
 
 void ShowUsage(std::string_view major, std::string_view minor) {
@@ -59,6 +64,11 @@ void ShowUsage(std::string_view major, std::string_view minor) {
 }
 
 void StartProgram(int argc, char** argv) {
+  const std::string parameter = argc > 1 ? argv[1] : "";
+  // The usage text is plain lines; everything else needs the terminal's screen and keys.
+  if (!HaveTerminal() && !IsHelpRequest(parameter))
+    ExitWithErrorLine("VELTRAX: brak terminala. Program pracuje na ekranie i z klawiaturą terminala."_mz, 1);
+  SetKeyboardEndAction(EndWithoutKeyboard);
   CheckOwnSize();
   Shell.FileManagerEntryCount = 25;
   Shell.StartDir = GetCurrentDir();
@@ -79,7 +89,6 @@ void StartProgram(int argc, char** argv) {
   if (Settings.Options[AutoLoadData]) LoadDataFile(Database.DataFileName, true, false);
   else Database.DataFileName.clear();
 
-  const std::string parameter = argc > 1 ? argv[1] : "";
   if (IsHelpRequest(parameter)) ShowUsage(VersionMajor, VersionMinor);
   if (!Settings.Options[AutoLoadData] && !parameter.empty() &&
       parameter.find('/') == std::string::npos) {
