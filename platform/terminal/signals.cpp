@@ -43,6 +43,12 @@ void OnStop(int sig) {
 
 void OnContinue(int) {
   if (Tty.ChildRunning) return;
+  // Continued in the background (bg): the terminal is the shell's. Stopped again, as
+  // terminal programs are when they reach for it; the next CONT (fg) comes back here.
+  if (!InForegroundFromSignal()) {
+    RaiseWithDefault(SIGTTOU);
+    return;
+  }
   ReenterTerminalFromSignal();
   WakeKeyWait();
 }

@@ -110,6 +110,8 @@ void ReenterTerminalFromSignal() {
   errno = saved;
 }
 
+bool InForegroundFromSignal() { return Tty.TermFd < 0 || tcgetpgrp(Tty.TermFd) == getpgrp(); }
+
 void WakeKeyWait() {
   if (Tty.WakeWrite < 0) return;
   int saved = errno;

@@ -53,6 +53,9 @@ void WriteAll(int fd, const char* bytes, std::size_t length);
 void RestoreTerminalFromSignal();
 // Takes the screen and modes again after a stop; async-signal-safe.
 void ReenterTerminalFromSignal();
+// True when the process is in the terminal's foreground process group (or has no
+// terminal); async-signal-safe.
+bool InForegroundFromSignal();
 // Wakes a key wait (from a handler).
 void WakeKeyWait();
 void DrainWakePipe();
