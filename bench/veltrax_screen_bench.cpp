@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
   }
   std::printf("bytes written per highlight move on the bar: %.1f (target < 200)\n",
               static_cast<double>(bytes) / moves);
+
+  // A new size makes the program send its whole screen again (the bar screen, nothing open).
+  winsize larger{30, 100, 0, 0};
+  ioctl(master, TIOCSWINSZ, &larger);
+  std::size_t repaint = Drain(master, 300).size();
+  std::printf("bytes of a full repaint of the bar screen: %zu (target < 1024)\n", repaint);
 
   double before = CpuSeconds(pid);
   auto t0 = std::chrono::steady_clock::now();

@@ -45,6 +45,7 @@ struct TerminalBackend : ScreenBackend {
     std::optional<std::string> escDelay = GetEnv("ESCDELAY");
     Decoder.EscDelayMs = EscDelayFromEnv(escDelay ? escDelay->c_str() : nullptr);
     Decoder.LineFeedIsEnter = !Tty.KeysFromTerminal;
+    Renderer.BackColourErase = Info.BackColourErase;
   }
 
   void Send(std::string_view bytes) { WriteAll(Tty.ScreenFd, bytes.data(), bytes.size()); }
