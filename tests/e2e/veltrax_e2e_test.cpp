@@ -227,3 +227,35 @@ TEST_F(VeltraxE2E, KeysThatEndEndTheProgramAsAHangUpWould) {
   EXPECT_TRUE(ended);
   EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
 }
+
+TEST_F(VeltraxE2E, AStrippedInstallPassesItsSelfCheckAndAChangedFileIsCaught) {
+  const std::string prefix = ScratchDir("install");
+  int code = -1;
+  RunCapture("cmake --install '" + BinDir() + "/..' --prefix '" + prefix + "' --strip >/dev/null 2>&1", &code);
+  ASSERT_EQ(code, 0);
+  const std::string installed = prefix + "/bin/veltrax";
+  const std::string bytes = ReadFileBytes(installed);
+  ASSERT_LT(bytes.size(), ReadFileBytes(BinDir() + "/veltrax").size()) << "stripped";
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  const std::string warning = "Program mógł zostać zmieniony, np. przez wirusa.";
+  for (const std::string& program : {installed, BinDir() + "/veltrax"}) {
+    TmuxSession t(Dir, program);
+    ASSERT_TRUE(t.WaitFor("Koniec")) << program << "\n" << t.Capture();
+    EXPECT_EQ(t.Capture().find(warning), std::string::npos) << program;
+  }
+  // A byte added after its end, and a letter of one of its texts changed.
+  std::string patched = bytes;
+  const std::size_t text = patched.find("Veltrax (wersja ");
+  ASSERT_NE(text, std::string::npos);
+  patched[text] = 'W';
+  for (const std::string& changed : {bytes + '\0', patched}) {
+    const std::string program = Dir + "/veltrax";
+    WriteFileBytes(program, changed);
+    chmod(program.c_str(), 0755);
+    TmuxSession t(Dir, program);
+    ASSERT_TRUE(t.WaitFor("Przerwać pracę programu? (T/N)")) << t.Capture();
+    EXPECT_NE(t.Capture().find(warning), std::string::npos);
+    t.SendText("t");
+    EXPECT_EQ(t.WaitForExit(), 0);
+  }
+}

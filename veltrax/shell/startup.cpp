@@ -69,7 +69,7 @@ void StartProgram(int argc, char** argv) {
   if (!HaveTerminal() && !IsHelpRequest(parameter))
     ExitWithErrorLine("VELTRAX: brak terminala. Program pracuje na ekranie i z klawiaturą terminala."_mz, 1);
   SetKeyboardEndAction(EndWithoutKeyboard);
-  CheckOwnSize();
+  CheckOwnExecutable();
   Shell.FileManagerEntryCount = 25;
   Shell.StartDir = GetCurrentDir();
   Shell.HomeDir = Shell.StartDir;
