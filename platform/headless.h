@@ -49,6 +49,8 @@ struct HeadlessBackend : ScreenBackend {
   void Bell() override { ++Bells; }
   void SuspendForChild(bool) override { ++ChildRuns; }
   void ResumeAfterChild() override {}
+  void HandTerminalTo(int) override {}
+  void TakeTerminalBack() override {}
   void Restore() override {}
 };
 

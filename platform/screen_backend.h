@@ -38,6 +38,10 @@ struct ScreenBackend {
   // child draws onto the screen shown now (the program repaints it all afterwards).
   virtual void SuspendForChild(bool shareScreen) = 0;
   virtual void ResumeAfterChild() = 0;
+  // A child in a process group of its own (an interactive shell) gets the terminal's
+  // foreground, and the program's group takes it back when the child ends or stops.
+  virtual void HandTerminalTo(int processGroup) = 0;
+  virtual void TakeTerminalBack() = 0;
   // Puts the terminal back as it was found; safe to call from any exit path.
   virtual void Restore() = 0;
 };

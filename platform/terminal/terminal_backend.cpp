@@ -268,6 +268,9 @@ struct TerminalBackend : ScreenBackend {
     CheckSize(false);  // the program repaints everything after a child
   }
 
+  void HandTerminalTo(int processGroup) override { SetForegroundGroup(processGroup); }
+  void TakeTerminalBack() override { SetForegroundGroup(getpgrp()); }
+
   void Restore() override {
     std::fflush(stdout);
     GiveScreenBack();

@@ -110,6 +110,16 @@ void ReenterTerminalFromSignal() {
   errno = saved;
 }
 
+void SetForegroundGroup(pid_t group) {
+  if (Tty.TermFd < 0) return;
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(Tty.TermFd, group);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
 bool InForegroundFromSignal() { return Tty.TermFd < 0 || tcgetpgrp(Tty.TermFd) == getpgrp(); }
 
 void WakeKeyWait() {

@@ -53,6 +53,10 @@ void WriteAll(int fd, const char* bytes, std::size_t length);
 void RestoreTerminalFromSignal();
 // Takes the screen and modes again after a stop; async-signal-safe.
 void ReenterTerminalFromSignal();
+// Makes the process group the terminal's foreground one (nothing without a terminal). It is
+// done even from the background, where it would otherwise stop the process: the program
+// takes the terminal back that it handed to a child.
+void SetForegroundGroup(pid_t group);
 // True when the process is in the terminal's foreground process group (or has no
 // terminal); async-signal-safe.
 bool InForegroundFromSignal();

@@ -105,6 +105,8 @@ TEST_F(SettingsTest, AFailedOrKilledWriteKeepsTheOldFile) {
     EXPECT_EQ(run.ExitCode, c.Exit) << c.Fault;
     EXPECT_EQ(File("VELTRAX.CFG"), c.Written ? after : before) << c.Fault;
     // Nothing is left beside it, but after a kill, which the next write clears away.
-    if (c.Exit != 128 + 9) EXPECT_EQ(DirectoryNames(Dir), std::vector<std::string>{"VELTRAX.CFG"}) << c.Fault;
+    if (c.Exit != 128 + 9) {
+      EXPECT_EQ(DirectoryNames(Dir), std::vector<std::string>{"VELTRAX.CFG"}) << c.Fault;
+    }
   }
 }
