@@ -29,16 +29,13 @@ void WriteSummaryLine(std::string_view label, std::string_view value, bool last)
 void ConfigSummary() {
   Shell.MenuOpen = true;
   DrawOpenFrame(10, 4, 56, 12, White, Black);
-  std::string version = VersionMajor;
-  version += '.';
-  version += VersionMinor;
   WriteSummaryLine("  Plik konfiguracyjny:  VELTRAX.CFG", "", false);
   WriteSummaryLine("  Plik danych:          ", Database.DataFileName, false);
   WriteSummaryLine("  Karta graficzna:      VGA", "", false);
   WriteSummaryLine("  Drukarka:             ", std::string_view(Settings.PrinterName).substr(0, PrinterNameShown), false);
   WriteSummaryLine("  Polskie znaki:        MAZOVIA", "", false);
   WriteSummaryLine("  Wygaszacz ekranu:     1 MINUTA", "", false);
-  WriteSummaryLine("  Wersja:               ", version, true);
+  WriteSummaryLine("  Wersja:               ", VersionText(), true);
   for (;;) {
     if (WaitKeyOrSaver(Settings.Options[ScreenSaver], Shell.HomeDir)) return;
     if (LeaveSubmenuOnKey(ReadKeyCode())) return;
