@@ -83,8 +83,8 @@ TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
   for (int i = 0; i < 40 && !HighlightedAt(t, " Konfiguracja "); ++i) usleep(50000);
   EXPECT_TRUE(HighlightedAt(t, " Konfiguracja "));
   t.SendKeys({"Down"});  // opens the item: its drop-down hangs under the bar
-  for (int i = 0; i < 40 && Line(t.Capture(), 6).find("└") == std::string::npos; ++i) usleep(50000);
-  EXPECT_NE(Line(t.Capture(), 6).find("└"), std::string::npos);
+  ASSERT_TRUE(t.WaitFor("Plik konfiguracyjny:  VELTRAX.CFG"));
+  EXPECT_NE(Line(t.Capture(), 12).find("└"), std::string::npos);
   t.SendKeys({"Right"});  // straight to the neighbour
   for (int i = 0; i < 40 && !HighlightedAt(t, " Baza danych "); ++i) usleep(50000);
   EXPECT_TRUE(HighlightedAt(t, " Baza danych "));
@@ -258,4 +258,80 @@ TEST_F(VeltraxE2E, AStrippedInstallPassesItsSelfCheckAndAChangedFileIsCaught) {
     t.SendText("t");
     EXPECT_EQ(t.WaitForExit(), 0);
   }
+}
+
+TEST_F(VeltraxE2E, OptionsAndRatesSavedAreKeptAndTheShellComesBackToTheEndMenu) {
+  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  const std::string veltrax = "env -u COMSPEC SHELL=/bin/sh PS1='powloka> ' " + Veltrax();
+  {
+    TmuxSession t(Dir, veltrax);
+    ASSERT_TRUE(t.WaitFor("Koniec"));
+    t.SendKeys({"Right", "Right", "Right", "Down"});
+    ASSERT_TRUE(t.WaitFor("Zachowaj ustawienia w VELTRAX.CFG"));
+    // Option 3 on, option 10 (save at exit) off, the first rate up and the second down.
+    t.SendKeys({"Down", "Down", "Enter"});
+    ASSERT_TRUE(t.WaitFor("[x]  Drukuj także do pliku WYDRUK"));
+    t.SendKeys({"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"});
+    ASSERT_TRUE(t.WaitFor("[ ]  Zachowaj ustawienia przy wyjściu"));
+    t.SendKeys({"Down", "Down", "Down", "Enter"});
+    ASSERT_TRUE(t.WaitFor("Stawki podatku VAT:   0   7   22"));
+    t.SendKeys({"Up", "Right", "Down", "Enter"});
+    ASSERT_TRUE(t.WaitFor("Stawki podatku VAT:  1%  6%  22%"));
+    t.SendKeys({"Down", "Enter"});
+    const std::string saved = "111011111000\r\n1\r\n6\r\n22\r\nSTAR LC-20\r\n";
+    EXPECT_TRUE(WaitForFileBytes(Dir + "/VELTRAX.CFG", saved));
+    t.SendKeys({"Escape", "Escape", "Escape"});
+    EXPECT_EQ(t.WaitForExit(), 0);
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), saved) << "nothing written at the exit";
+  }
+  TmuxSession t(Dir, veltrax);
+  ASSERT_TRUE(t.WaitFor("Koniec"));
+  t.SendKeys({"Right", "Right", "Right", "Down"});
+  ASSERT_TRUE(t.WaitFor("Stawki podatku VAT:  1%  6%  22%"));
+  EXPECT_NE(t.Capture().find("[x]  Drukuj także do pliku WYDRUK"), std::string::npos);
+  EXPECT_NE(t.Capture().find("[ ]  Zachowaj ustawienia przy wyjściu"), std::string::npos);
+
+  // The end menu's " System ": the shell on the normal screen, a command, Ctrl-C and a
+  // stopped job there, exit, and the end menu back.
+  t.SendKeys({"Escape", "Left", "Left", "Left", "Left", "Down"});
+  ASSERT_TRUE(t.WaitFor(" KONIEC "));
+  t.SendKeys({"Down", "Enter"});
+  ASSERT_TRUE(t.WaitFor("powloka>")) << t.Capture();
+  std::string screen = t.Capture();
+  EXPECT_NE(screen.find("VELTRAX 2.26\n\nWywołany został /bin/sh.\nPowrót do programu przez wpisanie exit."),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(t.Format("#{alternate_on}"), "0");
+  t.SendText("echo wynik-$((6*7)); pwd");
+  t.SendKeys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("wynik-42\n" + Dir));
+  t.SendText("sleep 30");
+  t.SendKeys({"Enter"});
+  usleep(300000);
+  t.SendKeys({"C-c"});
+  t.SendText("echo po-przerwaniu");
+  t.SendKeys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("\npo-przerwaniu")) << t.Capture();
+  t.SendText("sleep 30");
+  t.SendKeys({"Enter"});
+  usleep(300000);
+  t.SendKeys({"C-z"});
+  ASSERT_TRUE(t.WaitFor("Stopped")) << t.Capture();
+  t.SendText("fg");
+  t.SendKeys({"Enter"});
+  usleep(300000);
+  t.SendKeys({"C-c"});
+  t.SendText("echo po-zadaniu");
+  t.SendKeys({"Enter"});
+  ASSERT_TRUE(t.WaitFor("\npo-zadaniu")) << t.Capture();
+  t.SendText("exit");
+  t.SendKeys({"Enter"});
+  for (int i = 0; i < 100 && !HighlightedAt(t, " KONIEC "); ++i) usleep(50000);
+  EXPECT_TRUE(HighlightedAt(t, " KONIEC ")) << t.Capture();
+  screen = t.Capture();
+  EXPECT_EQ(Line(screen, 2), "│  Pliki  Konfiguracja      Baza danych  Opcje  Faktura  Przelew      Koniec  │");
+  EXPECT_EQ(t.Format("#{alternate_on}"), "1");
+  EXPECT_EQ(screen.find("powloka"), std::string::npos);
+  t.SendKeys({"Enter"});
+  EXPECT_EQ(t.WaitForExit(), 0);
 }

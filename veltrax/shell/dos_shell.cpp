@@ -20,7 +20,7 @@ void DosShell() {
   WriteLn("VELTRAX " + VersionText());
   WriteLn();
   WriteLn(std::string("Wywołany został "_mz) + shellShown + ".");
-  Write("Powrót do programu przez wpisanie ");
+  Write("Powrót do programu przez wpisanie "_mz);
   TextColor(White);
   Write("exit");
   TextColor(LightGrey);

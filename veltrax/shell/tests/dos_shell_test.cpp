@@ -48,7 +48,7 @@ struct DosShellTest : SubmenuTest {
 
 std::string Lines(const std::string& interpreter) {
   return std::string("\nVELTRAX 2.26\n\n") + "Wywołany został "_mz.data() + interpreter + ".\n" +
-         "Powrót do programu przez wpisanie exit.\n";
+         "Powrót do programu przez wpisanie exit.\n"_mz.data();
 }
 
 }  // namespace
