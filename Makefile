@@ -8,7 +8,9 @@ FUZZ_SECONDS ?= 20
 
 # Debian packages the build, the tests and the benchmarks need.
 PACKAGES := g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-            libbenchmark-dev tmux clang libclang-rt-14-dev time libxml2-utils
+            libbenchmark-dev tmux clang libclang-rt-14-dev time libxml2-utils \
+            libcairo2-dev libfontconfig-dev fonts-dejavu-core poppler-utils libfaketime \
+            libchafa-dev hershey-fonts-data libpng-dev libcups2-dev cups-daemon cups-client
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

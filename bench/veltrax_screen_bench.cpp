@@ -1,5 +1,6 @@
 // VELTRAX in a pseudo-terminal of 80 x 25: the bytes it writes for one move of the bar's
-// highlight, and the processor time it uses while it waits on the bar.
+// highlight, for one Down in the goods lines editor with 15 lines and for one step of the
+// transfer-term dialog, and the processor time it uses while it waits on the bar.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,6 +15,8 @@
 #include <fstream>
 #include <climits>
 #include <string>
+
+#include "bench/cpu_seconds.h"
 
 namespace {
 
@@ -30,21 +33,56 @@ std::string Drain(int fd, int quietMs) {
   }
 }
 
-double CpuSeconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::size_t close = s.rfind(')');
-  if (close == std::string::npos) return 0;
-  // Fields after the name: state is field 3; utime and stime are fields 14 and 15.
-  std::size_t at = close + 2;
-  long long utime = 0, stime = 0;
-  for (int field = 3; field <= 15; ++field) {
-    std::size_t next = s.find(' ', at);
-    if (field == 14) utime = std::atoll(s.c_str() + at);
-    if (field == 15) stime = std::atoll(s.c_str() + at);
-    at = next + 1;
+bool Send(int fd, const std::string& keys) {
+  return write(fd, keys.data(), keys.size()) == static_cast<ssize_t>(keys.size());
+}
+
+// The bytes written in answer to one key, averaged over `times` presses.
+double BytesPerKey(int fd, const std::string& key, int times) {
+  std::size_t bytes = 0;
+  for (int i = 0; i < times; ++i) {
+    if (!Send(fd, key)) break;
+    bytes += Drain(fd, 150).size();
   }
-  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(bytes) / times;
+}
+
+constexpr const char* Down = "\x1b[B";
+constexpr const char* Up = "\x1b[A";
+
+// From the bar's first item: the invoice, its goods lines filled with 15 typed lines;
+// then one Down at a time in selection mode. Then the buyer form's transfer-term dialog.
+bool MeasureInvoiceScreens(int master) {
+  std::string keys = "\x1b[C\x1b[C\x1b[C\x1b[C\r";  // " Faktura "
+  for (int i = 0; i < 5; ++i) keys += Down;
+  keys += "\r";  // the goods lines
+  if (!Send(master, keys)) return false;
+  Drain(master, 300);
+  std::string typed;
+  for (int line = 1; line <= 15; ++line) {
+    if (!Send(master, "\rTowar\r25.73\r1\r10.00\r\r")) return false;
+    typed += Drain(master, 150);
+  }
+  if (typed.find("Towar") == std::string::npos) return false;
+  Send(master, Down);  // the first arrow selects line 15
+  Drain(master, 150);
+  for (int i = 0; i < 7; ++i) Send(master, Up);
+  Drain(master, 300);
+  std::printf("bytes written per Down in the goods lines editor with 15 lines: %.1f (target < 200)\n",
+              BytesPerKey(master, Down, 7));
+
+  keys = "\x1b\x1b";  // out of selection mode, out of the editor: the invoice, on its item 7
+  for (int i = 0; i < 5; ++i) keys += Up;
+  keys += "\rp";  // the buyer form, the dialog
+  if (!Send(master, keys)) return false;
+  if (Drain(master, 300).find("przelewem") == std::string::npos) return false;
+  std::printf("bytes written per step of the transfer-term dialog: %.1f (target < 200)\n",
+              BytesPerKey(master, Up, 10));
+  Send(master, "\r\x1b\x1b");  // the dialog, the form, the invoice: back on the bar
+  Drain(master, 300);
+  Send(master, "\x1b[D\x1b[D\x1b[D\x1b[D");  // to the first item again
+  Drain(master, 300);
+  return true;
 }
 
 }  // namespace
@@ -60,7 +98,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(dir)) return 1;
   {
     std::ofstream cfg(std::string(dir) + "/VELTRAX.CFG", std::ios::binary);
-    cfg << "100011111100\r\n0\r\n7\r\n22\r\n";  // no saver, so that the idle wait is a pure wait
+    cfg << "000011111100\r\n0\r\n7\r\n22\r\n";  // no title, no saver: the idle wait is a pure wait
   }
   winsize ws{25, 80, 0, 0};
   int master = -1;
@@ -87,6 +125,11 @@ int main(int argc, char** argv) {
   }
   std::printf("bytes written per highlight move on the bar: %.1f (target < 200)\n",
               static_cast<double>(bytes) / moves);
+  if (!MeasureInvoiceScreens(master)) {
+    std::fprintf(stderr, "veltrax did not take the invoice's keys\n");
+    kill(pid, SIGKILL);
+    return 1;
+  }
 
   // A new size makes the program send its whole screen again (the bar screen, nothing open).
   winsize larger{30, 100, 0, 0};

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "ordan2/texts.h"
+#include "ordan2/ordan2_state.h"
+#include "ordan2/screen_messages.h"
 #include "platform/dos.h"
 #include "platform/textfile.h"
 
@@ -59,7 +60,9 @@ void FinishRecord(RecordReading& r, RecordList& list) {
 
 }  // namespace
 
-void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
+bool CheckRecordLines(LineSource& lines, RecordList& list) {
+  const bool silentMode = Ordan2.SilentMode;
+  bool leftOut = false;
   long recordNumber = 0;
   std::string held;  // a field line that starts with a code begins the next record
   bool haveHeld = false;
@@ -74,10 +77,15 @@ void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
     } else {
       code = ReadLine(lines);
     }
-    if (lines.Ended) break;  // a code line without a line after it starts nothing
+    if (lines.Ended) {
+      // A code line without a line after it starts nothing.
+      leftOut = leftOut || !code.empty();
+      break;
+    }
 
     if (!StartsWithCode(code)) {
-      if (!silentMode) PrintCodeLineDamaged(recordNumber, code);
+      leftOut = true;
+      if (!silentMode) ShowCodeLineDamaged(recordNumber, code);
       // Passing over the lines up to the next code line is the repair announced.
       do code = ReadLine(lines);
       while (!StartsWithCode(code) && !lines.Ended);
@@ -98,34 +106,34 @@ void CheckRecordLines(LineSource& lines, bool silentMode, RecordList& list) {
       AddLine(record, list, field);
     }
     if (damaged) {
-      if (!silentMode) PrintFieldLineDamaged(recordNumber, held);
+      leftOut = true;
+      if (!silentMode) ShowFieldLineDamaged(recordNumber, held);
       continue;
     }
     FinishRecord(record, list);
   }
+  return leftOut;
 }
 
-void CheckAndRepair(std::string_view shownName, const std::string& dataHostPath, bool silentMode,
-                    RecordList& list) {
-  if (!silentMode) PrintCheckStart(shownName);
+bool CheckAndRepair(RecordList& list) {
+  if (!Ordan2.SilentMode) ShowCheckStart();
   // The DOS end-of-file mark means nothing to this tool: 0x1A is an ordinary byte.
   TextReader reader;
-  if (OpenTextReader(reader, dataHostPath, false) != 0) {
-    if (!silentMode) PrintUnreadableFile(shownName);
+  if (OpenTextReader(reader, Ordan2.DataHostPath, false) != 0) {
+    if (!Ordan2.SilentMode) ShowUnreadableFile();
     ExitProgramWithCode(1);
   }
   // The whole file at once: the records are then mostly its own bytes, not copies.
-  ReadRestOfText(reader);
+  list.FileBytes = TakeRestOfText(reader);
   const int readError = reader.Error;
-  reader.Buffer.resize(reader.End);
-  list.FileBytes = std::move(reader.Buffer);
   CloseTextReader(reader);
   // Room for as many records as a file of records of ordinary length holds, so that the
   // list does not move itself while it is filled; only what is used takes memory.
   list.Records.reserve(list.FileBytes.size() / 32 + 16);
   LineSource lines;
   OpenMemoryLines(lines, std::string_view(list.FileBytes.data(), list.FileBytes.size()));
-  CheckRecordLines(lines, silentMode, list);
-  if (readError) RunTimeError(readError, dataHostPath);
-  if (!silentMode) PrintValidRecordCount(list.Records.size());
+  const bool leftOut = CheckRecordLines(lines, list);
+  if (readError) RunTimeError(readError, Ordan2.DataHostPath);
+  if (!Ordan2.SilentMode) ShowValidRecordCount(list.Records.size());
+  return leftOut;
 }

@@ -9,7 +9,7 @@ bool IsHelpSwitch(const std::string& a) { return a == "/?" || a == "/h" || a == 
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   cl.Help = args.empty();
   for (const std::string& a : args) {

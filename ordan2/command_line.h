@@ -12,4 +12,4 @@ struct CommandLine {
   std::string DataHostPath;
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+CommandLine ReadCommandLine(const std::vector<std::string>& args);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory.h"
+
 inline constexpr int GoodsFieldCount = 3;
 inline constexpr int PartyFieldCount = 4;
 
@@ -20,7 +22,7 @@ struct WorkRecord {
 };
 
 struct RecordList {
-  std::vector<char> FileBytes;  // the data file as read, when the list was read from it
+  FillLaterBytes FileBytes;  // the data file as read, when the list was read from it
   std::vector<std::unique_ptr<char[]>> Blocks;
   std::size_t BlockUsed = 0;
   std::size_t BlockSize = 0;

@@ -4,22 +4,14 @@
 // the same file.
 #pragma once
 #include <cstddef>
-#include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "ordan2/record_list.h"
 
-// One place of the sorted order: the record's index in the list and a 24-byte key of
-// its kind and a stretch of its name (see sort_records.cpp).
-inline constexpr int KeyWords = 3;
-struct SortedPlace {
-  uint64_t Key[KeyWords] = {};
-  std::size_t Index = 0;
-};
-using RecordOrder = std::vector<SortedPlace>;
+// The indices of the records in the list, in the order they are written.
+using RecordOrder = std::vector<std::size_t>;
 
 RecordOrder SortedOrder(const RecordList& list);
 
 // The sort pass as the user sees it: start line, count line, then the order.
-RecordOrder SortRecords(std::string_view shownName, const RecordList& list, bool silentMode);
+RecordOrder SortRecords(const RecordList& list);

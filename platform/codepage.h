@@ -129,6 +129,7 @@ constexpr std::string_view operator""_mz() {
 // Conversions for what the terminal sees and sends (UTF-8).
 std::string MazoviaToUtf8(std::string_view mazovia);
 void AppendGlyphUtf8(std::string& out, unsigned char byte);
+void AppendUtf8(std::string& out, char32_t c);
 // A typed character: its byte, or -1 when the code page has none.
 int MazoviaFromCodePoint(char32_t c);
 // Whole UTF-8 text to Mazovia bytes; characters without a code become '?'.

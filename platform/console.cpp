@@ -170,7 +170,7 @@ void PresentScreen() {
 
 void InvalidateScreen() { Console.RepaintAll = true; }
 
-bool HaveTerminal() { return DefaultBackend && DefaultBackend->HasTerminal(); }
+bool HaveKeyboard() { return DefaultBackend && DefaultBackend->HasKeyboard(); }
 
 std::string ScreenText(int row, int column, int length) {
   std::string out;

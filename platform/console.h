@@ -58,8 +58,9 @@ void Write(long number);
 // Ends the line with CR LF on the screen, with LF alone in line mode (stdout).
 void WriteLn(std::string_view mazovia = {});
 
-// False when the program has no terminal to show its screen on and read its keys from.
-bool HaveTerminal();
+// False when no key can come from anywhere: the program has no terminal, and its standard
+// input is no pipe or file of keys either.
+bool HaveKeyboard();
 
 // Sends what changed to the display (done before every key wait).
 void PresentScreen();

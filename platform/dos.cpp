@@ -11,25 +11,7 @@
 #include <cstring>
 
 #include "platform/codepage.h"
-
-int DosErrorFromErrno(int err) {
-  switch (err) {
-    case 0: return DosOk;
-    case ENOENT: return DosFileNotFound;
-    case ENOTDIR: return DosPathNotFound;
-    case ENAMETOOLONG: return DosPathNotFound;
-    case EMFILE: case ENFILE: return DosTooManyOpenFiles;
-    case EACCES: case EPERM: case EISDIR: case EEXIST: case ELOOP: case ENOTEMPTY: case EBUSY:
-    case ETXTBSY:
-      return DosAccessDenied;
-    case EROFS: return DosWriteProtected;
-    case ENOSPC: case EDQUOT: case EFBIG: return DosDiskWriteError;
-    case EBADF: return DosFileNotOpen;
-    case ENXIO: case ENODEV: return DosDriveNotReady;
-    case EIO: return DosHardwareFailure;
-    default: return DosAccessDenied;
-  }
-}
+#include "platform/drives.h"
 
 namespace {
 constexpr int MaxRestores = 16;
@@ -91,10 +73,15 @@ void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
 }
 
 std::string HostToDosPath(const std::string& host) {
-  std::string out = "C:";
-  if (host.empty() || host[0] != '/') out.clear();
-  for (char c : host) out += c == '/' ? '\\' : c;
-  if (out == "C:") out = "C:\\";
+  if (host.empty() || host[0] != '/') {
+    std::string out;
+    for (char c : host) out += c == '/' ? '\\' : c;
+    return out;
+  }
+  const DrivePlace drive = DriveOfHostPath(host);
+  std::string out{drive.Letter, ':'};
+  for (std::size_t i = drive.RootLength; i < host.size(); ++i) out += host[i] == '/' ? '\\' : host[i];
+  if (out.size() == 2) out += '\\';
   return out;
 }
 
@@ -111,16 +98,15 @@ std::optional<std::string> DosToHostPath(std::string_view dos) {
         // "C:name" is relative to the current directory of drive C:, which is ours.
       }
     } else {
-      std::string var = std::string("VELTRAX_DRIVE_") + letter;
-      const char* root = std::getenv(var.c_str());
-      if (!root || !*root) return std::nullopt;
-      prefix = root;
-      if (!rest.empty() && rest[0] != '\\' && rest[0] != '/') prefix += '/';
+      const auto root = DriveRoot(letter);
+      if (!root) return std::nullopt;
+      if (rest.empty()) return *root;
+      prefix = *root == "/" ? std::string() : *root;
+      if (rest[0] != '\\' && rest[0] != '/') prefix += '/';
     }
   }
   std::string out = prefix;
   for (char c : rest) out += c == '\\' ? '/' : c;
-  if (out.empty() && !prefix.empty()) out = prefix;
   return out;
 }
 

@@ -7,25 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// DOS error numbers as the run-time reports them.
-enum DosError : int {
-  DosOk = 0,
-  DosFileNotFound = 2,
-  DosPathNotFound = 3,
-  DosTooManyOpenFiles = 4,
-  DosAccessDenied = 5,
-  DosInvalidDrive = 15,
-  DosNoMoreFiles = 18,
-  DosDiskReadError = 100,
-  DosDiskWriteError = 101,
-  DosFileNotOpen = 103,
-  DosWriteProtected = 150,
-  DosDriveNotReady = 152,
-  DosHardwareFailure = 162,
-};
-
-// The one place where errno becomes a DOS error number.
-int DosErrorFromErrno(int err);
+#include "platform/dos_errors.h"
 
 // Ends the program the way the run-time did on an I/O error: the terminal is put back,
 // "Runtime error N" is reported with the file it concerns, and N is the exit code.
@@ -44,7 +26,8 @@ void RegisterExitRestore(void (*restore)());
 void RunExitRestores();
 
 // Paths. DOS form: "C:\WORK\DANE" (drive C: is "/"; other letters only where
-// VELTRAX_DRIVE_<L> maps them). Host form: a Linux path.
+// VELTRAX_DRIVE_<L> maps them, and a path lies on the drive of the longest mapped
+// directory that holds it, see drives.h). Host form: a Linux path.
 std::string HostToDosPath(const std::string& host);
 // Converts a DOS-form or relative path to the host; nullopt for a drive that isn't there.
 std::optional<std::string> DosToHostPath(std::string_view dos);

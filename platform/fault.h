@@ -1,10 +1,16 @@
 // Failure injection for the reliability tests: the environment variable
-// VELTRAX_FAULT=<op>:<n>[:kill] makes the n-th call of that operation fail with an
-// I/O error (or kill the process with SIGKILL just before it). Operations: open,
-// write, fsync, rename, link, unlink. Without the variable nothing changes.
+// VELTRAX_FAULT=<op>:<n>[:kill|:<errno>] makes the n-th call of that operation fail with
+// an I/O error, or with the error named (eacces, erofs, enospc, eio), or kills the
+// process with SIGKILL just before it. Operations: open, write, fsync, rename, link,
+// unlink, mkdir, rmdir. Without the variable nothing changes.
 #pragma once
 
-enum class FaultOp { Open, Write, Fsync, Rename, Link, Unlink };
+enum class FaultOp { Open, Write, Fsync, Rename, Link, Unlink, Mkdir, Rmdir };
 
-// True when this call must fail; errno is then set (ENOSPC for writes, EIO otherwise).
+// True when this call must fail; errno is then set (the error named, else ENOSPC for
+// writes and EIO for the others).
 bool FaultInjected(FaultOp op);
+
+// Tests that run in one process put a plan of the same form here (nullptr or "": none);
+// the calls are counted afresh from then on.
+void SetFaultPlan(const char* plan);

@@ -21,8 +21,22 @@ HeadlessBackend::~HeadlessBackend() {
   SetExitHook(nullptr);
 }
 
+bool HeadlessBackend::StartGraphics() {
+  if (!GraphicsAvailable) return false;
+  GraphicsOn = true;
+  ++GraphicsStarts;
+  return true;
+}
+
+void HeadlessBackend::PresentGraphics(const Framebuffer& picture) {
+  if (!LastFrame) LastFrame = std::make_unique<Framebuffer>();
+  *LastFrame = picture;
+  FrameTimesMs.push_back(Clock.Ms);
+}
+
 bool HeadlessBackend::WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) {
   bool pollOnly = deadlineMs && *deadlineMs <= Clock.Ms;
+  if (!Script.empty()) ScriptEndedAtMs.reset();
   while (!Script.empty()) {
     Step& s = Script.front();
     if (!s.Keys.empty()) {
@@ -40,7 +54,8 @@ bool HeadlessBackend::WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64
     Script.pop_front();
   }
   if (pollOnly || InputEnds) return false;
-  if (deadlineMs) {
+  if (!ScriptEndedAtMs) ScriptEndedAtMs = Clock.Ms;
+  if (deadlineMs && *deadlineMs - *ScriptEndedAtMs <= IdleLimitMs) {
     Clock.Ms = *deadlineMs;
     return false;
   }

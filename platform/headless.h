@@ -3,11 +3,14 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/graphics/framebuffer.h"
 #include "platform/screen_backend.h"
 
 // Thrown when a program waits for a key after the script has run out (tests catch it:
@@ -30,7 +33,16 @@ struct HeadlessBackend : ScreenBackend {
   int Bells = 0;
   int ChildRuns = 0;
   bool InputEnds = false;   // the keys end with the script instead of ending the test
-  bool Terminal = true;     // false: as if started without a terminal
+  bool Keyboard = true;     // false: as if started without a terminal or keys on the input
+  // Once the script has run out, waits with a deadline may pass this much fake time
+  // before the run counts as stuck (ScriptExhausted), so a timed loop can't hang a test.
+  int64_t IdleLimitMs = 120000;
+  // Graphics: without an adapter by default, like a terminal that can't show pictures.
+  bool GraphicsAvailable = false;
+  bool GraphicsOn = false;
+  int GraphicsStarts = 0;
+  std::vector<int64_t> FrameTimesMs;       // the fake clock's time of each picture shown
+  std::unique_ptr<Framebuffer> LastFrame;  // the picture as last shown
 
   HeadlessBackend();   // installs itself, its clock and the exit hook
   ~HeadlessBackend() override;  // puts the real ones back
@@ -45,13 +57,19 @@ struct HeadlessBackend : ScreenBackend {
   void WriteLine(std::string_view mazovia, uint8_t) override { LineOutput.append(mazovia); }
   bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) override;
   bool KeyInputEnded() const override { return InputEnds && Script.empty(); }
-  bool HasTerminal() const override { return Terminal; }
+  bool HasKeyboard() const override { return Keyboard; }
   void Bell() override { ++Bells; }
   void SuspendForChild(bool) override { ++ChildRuns; }
   void ResumeAfterChild() override {}
   void HandTerminalTo(int) override {}
   void TakeTerminalBack() override {}
+  bool StartGraphics() override;
+  void PresentGraphics(const Framebuffer& picture) override;
+  void EndGraphics() override { GraphicsOn = false; }
   void Restore() override {}
+
+ private:
+  std::optional<int64_t> ScriptEndedAtMs;
 };
 
 // Screen rows as UTF-8 text (for messages of failed tests and golden screens).

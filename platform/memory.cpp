@@ -17,8 +17,12 @@ void MakeMemoryPresent(void* data, std::size_t size) {
   if (page <= 0) return;
   const auto from = reinterpret_cast<std::uintptr_t>(data) & ~static_cast<std::uintptr_t>(page - 1);
   const auto to = reinterpret_cast<std::uintptr_t>(data) + size;
-  // Only a hint: an older kernel that does not know it leaves the pages to be taken in
-  // as they are touched.
+  // Only hints: a block taken in as large pages costs a small part of the faults and of
+  // the page-table work of small ones, and an older kernel that knows neither leaves the
+  // pages to be taken in as they are touched.
+#ifdef MADV_HUGEPAGE
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#endif
   madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 #else
   (void)data;

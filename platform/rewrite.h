@@ -3,49 +3,50 @@
 // rewrite (or append to) one directory's files at once.
 #pragma once
 #include <string>
+#include <string_view>
 
+#include "platform/directory_lock.h"
+#include "platform/host_paths.h"
 #include "platform/textfile.h"
 
-// One lock per directory (an flock on the directory itself, so no lock file is left
-// behind). Lock() waits while another program holds it.
-struct DirectoryLock {
-  int Fds[2] = {-1, -1};
+// The backup name the tools give a data file: its name up to and including its first
+// ".", then the extension; the whole name and the extension when it has no ".".
+std::string BackupName(std::string_view dataFileName, std::string_view extension);
+// Where a backup of that (DOS) name goes: into its directory as it exists, whatever the
+// letter case of the path, under the name as given.
+std::string BackupHostPath(const std::string& backupName);
+
+// The name of every rewrite's temporary file.
+inline constexpr std::string_view RewriteTempName = "@#$.@#$";
+
+// One rewrite of a data file. The new content goes to the temporary file beside the data
+// file, on its file system, so that it can take the data name by an atomic rename. Every
+// step ends the program with the run-time error report when it fails, and a failed
+// rewrite takes its temporary file with it; the data file is then as it was.
+struct DataRewrite {
+  std::string DataHostPath;  // the file the data name leads to
+  std::string TempHostPath;
+  TextWriter Temp;
 };
 
-// Locks the directory of the file and, when it is another one, the current directory
-// too (where the temporary file lives). Returns a DOS error, 0 on success.
-int LockForRewrite(DirectoryLock& lock, const std::string& dataHostPath);
-// Locks only the directory of the file (for an append).
-int LockForAppend(DirectoryLock& lock, const std::string& dataHostPath);
-void Unlock(DirectoryLock& lock);
+// Begins a rewrite of the file the name leads to. A file the user may not write is
+// refused (access denied), as DOS refused to change a read-only file; the temporary file
+// is created fresh, never through a link planted under its name, and a data file that is
+// itself that file is refused rather than emptied.
+void BeginRewrite(DataRewrite& r, const std::string& dataHostPath);
+// Ends the run when a write so far has failed (for a tool that goes on asking the user
+// while it writes).
+void CheckRewrite(DataRewrite& r);
+// The temporary file flushed, synced to the disk and closed.
+void FinishRewriteTemp(DataRewrite& r);
+// Nothing is to take the data file's place after all: the temporary file goes.
+void AbandonRewrite(DataRewrite& r);
 
-// Directory part of a host path ("." when it has none).
-std::string DirectoryOf(const std::string& hostPath);
-
-// Two host paths naming one directory entry as DOS saw it: the same directory and names
-// that differ at most in ASCII letter case.
-bool SameDosEntry(const std::string& a, const std::string& b);
-
-// Creates the temporary file of a rewrite (CreateTextWriterFresh). A data file that is
-// itself that file would be emptied by its own rewrite: it is refused (access denied).
-int CreateRewriteTemp(TextWriter& w, const std::string& tempHostPath, const std::string& dataHostPath);
-
-// Syncs a directory so that renames in it survive a crash.
-int SyncDirectory(const std::string& dirHostPath);
-
-// Puts the finished, synced temporary file in place of the data file and keeps the old
-// content under backupHostPath: the backup is made by a hard link (a copy where links
-// are not supported) while the data name still holds the old file, then the temporary
-// file takes the data name by an atomic rename. Entries whose names differ from the
-// backup name only in ASCII case are removed, so one backup remains. Returns a DOS
-// error and the file it concerns.
-int ReplaceKeepingBackup(const std::string& tempHostPath, const std::string& dataHostPath,
-                         const std::string& backupHostPath, std::string& failedFile);
-
-// When the backup name is the data file's own (to DOS: the same directory and a name of
-// another letter case at most), there is nowhere to keep the old content: the new
-// content then replaces it without a backup instead of erasing it first.
-//
-// The same without a backup: the temporary file takes the data name atomically.
-int ReplaceWithoutBackup(const std::string& tempHostPath, const std::string& dataHostPath,
-                         std::string& failedFile);
+// Put the finished temporary file in place of the data file. Keeping a backup, the old
+// content is linked (or, where links are not supported, copied) to the backup name
+// while the data name still holds it, and entries whose names differ from the backup's
+// only in ASCII case are removed, so that one backup remains. When the backup name is
+// the data file's own (to DOS the same entry), there is nowhere to keep the old content:
+// it is then replaced without a backup rather than erased first.
+void ReplaceKeepingBackup(DataRewrite& r, const std::string& backupHostPath);
+void ReplaceWithoutBackup(DataRewrite& r);

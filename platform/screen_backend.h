@@ -7,6 +7,7 @@
 #include <string_view>
 
 struct ConsoleState;
+struct Framebuffer;
 
 enum class ScreenMode {
   Line,    // teletype output at the terminal's cursor (start-up texts, tool output)
@@ -31,8 +32,8 @@ struct ScreenBackend {
   virtual bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) = 0;
   // True once no key can come any more (a pipe at its end, a terminal that hung up).
   virtual bool KeyInputEnded() const = 0;
-  // False when the program has no terminal of its own (started without a controlling one).
-  virtual bool HasTerminal() const = 0;
+  // False when no key can come from anywhere (no terminal, no pipe or file of keys).
+  virtual bool HasKeyboard() const = 0;
   virtual void Bell() = 0;
   // Before and after a child program that uses the terminal itself. With shareScreen the
   // child draws onto the screen shown now (the program repaints it all afterwards).
@@ -42,6 +43,13 @@ struct ScreenBackend {
   // foreground, and the program's group takes it back when the child ends or stops.
   virtual void HandTerminalTo(int processGroup) = 0;
   virtual void TakeTerminalBack() = 0;
+  // Graphics: the 640 x 480 picture in place of the text screen. False when this display
+  // can't show a picture (there is no graphics adapter); nothing changes then.
+  virtual bool StartGraphics() = 0;
+  // Shows the picture; its Changed bounds what changed since it was last shown.
+  virtual void PresentGraphics(const Framebuffer& picture) = 0;
+  // Back to the text screen, whose next Present sends every cell.
+  virtual void EndGraphics() = 0;
   // Puts the terminal back as it was found; safe to call from any exit path.
   virtual void Restore() = 0;
 };

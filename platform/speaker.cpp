@@ -21,4 +21,12 @@ void Delay(unsigned ms) {
   ClockSleepMs(ms);
 }
 
+void PlayTone(unsigned hz, unsigned ms) {
+  Sound(hz);
+  Delay(ms);
+  NoSound();
+}
+
 std::vector<Tone>& RecordedTones() { return Tones; }
+
+void RefusalTone() { PlayTone(200, 100); }

@@ -1,6 +1,8 @@
 #include "platform/sysio.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,3 +38,15 @@ int SysUnlink(const char* path) {
   if (FaultInjected(FaultOp::Unlink)) return -1;
   return unlink(path);
 }
+
+int SysMkdir(const char* path, mode_t mode) {
+  if (FaultInjected(FaultOp::Mkdir)) return -1;
+  return mkdir(path, mode);
+}
+
+int SysRmdir(const char* path) {
+  if (FaultInjected(FaultOp::Rmdir)) return -1;
+  return rmdir(path);
+}
+
+void FailWritesPastFileSizeLimit() { signal(SIGXFSZ, SIG_IGN); }

@@ -11,3 +11,10 @@ int SysFsync(int fd);
 int SysRename(const char* from, const char* to);
 int SysLink(const char* from, const char* to);
 int SysUnlink(const char* path);
+int SysMkdir(const char* path, mode_t mode);
+int SysRmdir(const char* path);
+
+// A write past the process's file-size limit then fails (EFBIG, reported as a disk write
+// error) instead of ending the program on the spot: for the tools, whose every failed
+// write ends in the run-time error report with the data file as it was.
+void FailWritesPastFileSizeLimit();

@@ -13,6 +13,7 @@
 #include "platform/memory.h"
 #include "platform/fault.h"
 #include "platform/sysio.h"
+#include "platform/whole_file.h"
 
 namespace {
 constexpr std::size_t ReadChunk = 1 << 18;
@@ -107,6 +108,16 @@ void ReadRestOfText(TextReader& r) {
     if (r.End == r.Buffer.size()) r.Buffer.resize(r.End + std::max(r.End / 2, ReadChunk));
     Refill(r, r.Buffer.size() - r.End);
   }
+}
+
+FillLaterBytes TakeRestOfText(TextReader& r) {
+  ReadRestOfText(r);
+  FillLaterBytes bytes = std::move(r.Buffer);
+  bytes.resize(r.End);
+  bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(r.Pos));
+  r.Buffer = {};
+  r.Pos = r.End = 0;
+  return bytes;
 }
 
 bool TextEof(TextReader& r) {
@@ -312,17 +323,4 @@ int CloseTextWriter(TextWriter& w) {
   return w.Error;
 }
 
-bool ReadWholeFile(const std::string& hostPath, std::string& bytes) {
-  bytes.clear();
-  int fd = open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buf[65536];
-  for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
-  return true;
-}
+bool ReadWholeFile(const std::string& hostPath, std::string& bytes) { return ReadFileBytes(hostPath, bytes) == 0; }

@@ -8,13 +8,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/memory.h"
 
 inline constexpr std::size_t MaxTextLength = 255;
 inline constexpr std::size_t MaxFieldLength = 100;
@@ -22,7 +20,7 @@ inline constexpr std::size_t MaxFieldLength = 100;
 struct TextReader {
   int Fd = -1;
   std::string Name;
-  std::vector<char> Buffer;
+  FillLaterBytes Buffer;
   std::size_t Pos = 0;
   std::size_t End = 0;
   bool SourceDone = false;  // nothing more to read from the descriptor
@@ -47,12 +45,6 @@ std::string ReadTextLine(TextReader& r, std::size_t maxLength = MaxTextLength);
 // The same without a copy for the lines that lie whole in the buffer: the view is valid
 // until the next read from r.
 std::string_view ReadTextLineView(TextReader& r, std::size_t maxLength = MaxTextLength);
-// Every line that ends in the buffer, handed to take(std::string_view) as
-// ReadTextLineView would give it, in one sweep over the buffer; a line that runs past
-// the buffer's end is left for the next read. For readers of whole files, which would
-// otherwise spend more time on the search of each line's end than on the line.
-template <class Take>
-void TakeBufferedLines(TextReader& r, std::size_t maxLength, Take&& take);
 // True when no character is left before the end of the file (or its 0x1A).
 bool TextEof(TextReader& r);
 // Reads all that is left of the file at once: afterwards the buffer holds it whole from
@@ -60,6 +52,10 @@ bool TextEof(TextReader& r);
 // until the reader is closed or its buffer taken. A failed read leaves what came before
 // it, with Error set.
 void ReadRestOfText(TextReader& r);
+// Reads all that is left of the file and hands it over (up to a 0x1A when the reader
+// stops there), for a reader that keeps the whole file in memory; the reader is empty
+// afterwards. A failed read leaves what came before it, with Error set.
+FillLaterBytes TakeRestOfText(TextReader& r);
 // Back to the start of the file (a fresh read of the same open file).
 int RewindTextReader(TextReader& r);
 void CloseTextReader(TextReader& r);
@@ -95,45 +91,3 @@ int CloseTextWriter(TextWriter& w);
 
 // Whole-file helpers for tests and small files.
 bool ReadWholeFile(const std::string& hostPath, std::string& bytes);
-
-// The templates declared above.
-
-namespace textfile_detail {
-
-#if defined(__SSE2__)
-inline unsigned LineFeedsIn16(const char* p) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-}
-#endif
-
-}  // namespace textfile_detail
-
-template <class Take>
-void TakeBufferedLines(TextReader& r, std::size_t maxLength, Take&& take) {
-  const char* const base = r.Buffer.data();
-  const std::size_t end = r.End;
-  std::size_t pos = r.Pos;
-  // Taken in where it is used: a line is too short to pay for a call.
-  auto hand = [&](std::size_t lf) __attribute__((always_inline)) {
-    std::size_t len = lf - pos;
-    if (len > 0 && base[lf - 1] == '\r') --len;
-    take(std::string_view(base + pos, len < maxLength ? len : maxLength));
-    pos = lf + 1;
-  };
-  std::size_t scanned = pos;  // the line feeds before this have been handed on
-#if defined(__SSE2__)
-  for (; scanned + 16 <= end; scanned += 16) {
-    for (unsigned feeds = textfile_detail::LineFeedsIn16(base + scanned); feeds != 0; feeds &= feeds - 1)
-      hand(scanned + static_cast<std::size_t>(__builtin_ctz(feeds)));
-  }
-#endif
-  while (scanned < end) {
-    const void* lf = std::memchr(base + scanned, '\n', end - scanned);
-    if (!lf) break;
-    hand(static_cast<std::size_t>(static_cast<const char*>(lf) - base));
-    scanned = pos;
-  }
-  r.Pos = pos;
-}
-

@@ -42,7 +42,8 @@ void OrDifferences(const Item& item, const Item& first, const WordOf& wordOf, st
 
 // The first byte from `b` on in which some item differs from the first one; 8 * Words
 // when none does. The last word (an item's place, as the sorters use it) is looked at
-// only where all the others agree.
+// only where all the others agree; items that differ in it alone and stand in its order
+// already (as a run of equal names does, from one offset to the next) need no sorting.
 template <unsigned Words, class Item, class WordOf>
 unsigned FirstDifference(const Item* items, std::size_t n, unsigned b, const WordOf& wordOf) {
   std::uint64_t differ[Words] = {};
@@ -50,8 +51,15 @@ unsigned FirstDifference(const Item* items, std::size_t n, unsigned b, const Wor
     OrDifferences(items[i], items[0], wordOf, differ, std::make_integer_sequence<unsigned, Words - 1>{});
   std::uint64_t any = 0;
   for (unsigned w = 0; w + 1 < Words; ++w) any |= differ[w];
-  if (any == 0)
-    for (std::size_t i = 1; i < n; ++i) differ[Words - 1] |= wordOf(items[i], Word<Words - 1>{}) ^ wordOf(items[0], Word<Words - 1>{});
+  if (any == 0) {
+    const auto last = [&](std::size_t i) { return wordOf(items[i], Word<Words - 1>{}); };
+    bool ascending = true;
+    for (std::size_t i = 1; i < n; ++i) {
+      differ[Words - 1] |= last(i) ^ last(0);
+      ascending = ascending && last(i - 1) < last(i);
+    }
+    if (ascending) return 8 * Words;
+  }
   differ[b / 8] &= ~std::uint64_t{0} >> (8 * (b % 8));
   for (unsigned w = b / 8; w < Words; ++w)
     if (differ[w]) return 8 * w + static_cast<unsigned>(__builtin_clzll(differ[w])) / 8;

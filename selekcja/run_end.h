@@ -1,8 +1,9 @@
-// The ways a run of SELEKCJA ends; each gives the text cursor its underline back.
+// The orderly end of a run of SELEKCJA: the text cursor gets its underline back, and a
+// window's drawing stays on the screen, with the cursor below it.
 #pragma once
-#include <string_view>
 
-// The orderly end: exit code 0.
+// Gives the cursor its underline back at every end of the run, the run-time error
+// report included.
+void RestoreCursorAtEveryEnd();
+// Exit code 0.
 [[noreturn]] void EndRun();
-// An input/output failure: the run-time error report, the error's number as exit code.
-[[noreturn]] void EndWithRunTimeError(int code, std::string_view fileName);

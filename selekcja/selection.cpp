@@ -4,31 +4,18 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/rewrite.h"
-#include "platform/sysio.h"
 #include "platform/textfile.h"
 #include "selekcja/data_file.h"
 #include "selekcja/record_display.h"
-#include "selekcja/run_end.h"
 #include "selekcja/selekcja_state.h"
 
 namespace {
 
-struct SelectionFiles {
-  TextReader In;
-  TextWriter Out;
-};
-
+// The data file is untouched by a failed run; a half-written copy is of no use to anyone.
 void CheckRead(TextReader& in) {
-  if (in.Error) EndWithRunTimeError(in.Error, Selekcja.DataFileName);
-}
-
-void CheckWrite(TextWriter& out) {
-  if (int err = out.Error) {
-    // The data file is untouched; a half-written copy is of no use to anyone.
-    CloseTextWriter(out);
-    SysUnlink(TempFileName);
-    EndWithRunTimeError(err, TempFileName);
-  }
+  if (!in.Error) return;
+  AbandonRewrite(Selekcja.Rewrite);
+  RunTimeError(in.Error, Selekcja.DataFileName);
 }
 
 void CountRecords(TextReader& in) {
@@ -56,48 +43,38 @@ int ReadNextRecord(TextReader& in, std::string (&fields)[MaxFieldCount + 1]) {
   return kind;
 }
 
-void WriteRecord(TextWriter& out, int kind, const std::string (&fields)[MaxFieldCount + 1]) {
+void WriteRecord(int kind, const std::string (&fields)[MaxFieldCount + 1]) {
+  TextWriter& out = Selekcja.Rewrite.Temp;
   WriteTextLine(out, std::string_view(&RecordKinds[kind].Code, 1));
   for (int f = 1; f <= RecordKinds[kind].FieldCount; ++f) WriteTextLine(out, fields[f]);
-  CheckWrite(out);
+  CheckRewrite(Selekcja.Rewrite);
 }
 
-void CopyRest(TextReader& in, TextWriter& out) {
+void CopyRest(TextReader& in) {
   std::string line;
   while (!TextEof(in)) {
     ReadTextLine(in, line);
-    WriteTextLine(out, line);
+    WriteTextLine(Selekcja.Rewrite.Temp, line);
   }
   CheckRead(in);
-  CheckWrite(out);
+  CheckRewrite(Selekcja.Rewrite);
 }
 
-void SelectRecords(SelectionFiles& files) {
+void SelectRecords(TextReader& in) {
   std::string fields[MaxFieldCount + 1];
   for (int32_t step = 1; step <= Selekcja.Total; ++step) {
     const bool last = step == Selekcja.Total;
-    const int kind = ReadNextRecord(files.In, fields);
+    const int kind = ReadNextRecord(in, fields);
     ShowRecord(step, kind, fields);
     ShowKeyHelp(last);
     const uint8_t key = ReadKeyCode();
     ShowStepEnd(last, key == KeyEsc);
     if (key == KeyDel) continue;  // the plain letter "S" has Del's code and deletes too
-    if (kind != 0) WriteRecord(files.Out, kind, fields);
+    if (kind != 0) WriteRecord(kind, fields);
     if (key == KeyEsc) {
-      CopyRest(files.In, files.Out);
+      CopyRest(in);
       return;
     }
-  }
-}
-
-// The kept records reach the disk before anything is renamed.
-void FinishTempFile(TextWriter& out) {
-  int err = SyncTextWriter(out);
-  int closeErr = CloseTextWriter(out);
-  if (!err) err = closeErr;
-  if (err) {
-    out.Error = err;
-    CheckWrite(out);
   }
 }
 
@@ -109,31 +86,32 @@ bool RunSelection() {
     ShowBadName(Selekcja.DataFileName);
     return false;
   }
-  Selekcja.DataHostPath = *found;
+  Selekcja.DataHostPath = FileTheNameLeadsTo(*found);
   // Held to the end: VELTRAX's append or another tool must not slip in between the
   // reading and the replacement.
   if (int err = LockForRewrite(Selekcja.Lock, Selekcja.DataHostPath))
-    EndWithRunTimeError(err, DirectoryOf(Selekcja.DataHostPath));
+    RunTimeError(err, DirectoryOf(Selekcja.DataHostPath));
 
-  SelectionFiles files;
-  if (int err = OpenTextReader(files.In, Selekcja.DataHostPath))
-    EndWithRunTimeError(err, Selekcja.DataFileName);
-  // A stale entry of that name, a planted link included, is replaced, never followed; a
-  // data file that is itself that entry is refused rather than emptied.
-  if (int err = CreateRewriteTemp(files.Out, TempFileName, Selekcja.DataHostPath))
-    EndWithRunTimeError(err, TempFileName);
+  TextReader in;
+  if (int err = OpenTextReader(in, Selekcja.DataHostPath)) RunTimeError(err, Selekcja.DataFileName);
+  // Before a single record is shown: a file that can't be rewritten is refused before
+  // the user has chosen anything.
+  BeginRewrite(Selekcja.Rewrite, Selekcja.DataHostPath);
 
-  CountRecords(files.In);
+  CountRecords(in);
   if (!Selekcja.WindowMode) ShowCounts();
   if (Selekcja.Total == 0) {
-    CloseTextReader(files.In);
-    CloseTextWriter(files.Out);
-    SysUnlink(TempFileName);
+    CloseTextReader(in);
+    AbandonRewrite(Selekcja.Rewrite);
     return false;
   }
-  if (int err = RewindTextReader(files.In)) EndWithRunTimeError(err, Selekcja.DataFileName);
-  SelectRecords(files);
-  CloseTextReader(files.In);
-  FinishTempFile(files.Out);
+  if (int err = RewindTextReader(in)) {
+    AbandonRewrite(Selekcja.Rewrite);
+    RunTimeError(err, Selekcja.DataFileName);
+  }
+  SelectRecords(in);
+  CloseTextReader(in);
+  // The kept records reach the disk before anything is renamed.
+  FinishRewriteTemp(Selekcja.Rewrite);
   return true;
 }

@@ -28,3 +28,9 @@ void DrawSelectionWindow() {
   Window(Left + 1, Top + 1, Right - 1, Bottom - 1);
   TextColor(LightGrey);
 }
+
+void LeaveSelectionWindow() {
+  Window(1, 1, ScreenColumns, ScreenRows);
+  GotoXY(1, Bottom + 1);
+  LeaveScreen();
+}

@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/sysio.h"
 #include "selekcja/command_line.h"
 #include "selekcja/data_file.h"
 #include "selekcja/record_display.h"
@@ -11,14 +12,16 @@
 #include "selekcja/selekcja_state.h"
 
 void RunSelekcja(const std::vector<std::string>& args) {
-  CommandLine cl = ReadCommandLine(args);
-  if (cl.Help) {
+  FailWritesPastFileSizeLimit();
+  const CommandLine command = ReadCommandLine(args);
+  if (command.Help) {
     ShowUsage();
     ExitProgramWithCode(0);
   }
-  Selekcja.DataFileName = cl.DataFileName;
-  Selekcja.WindowMode = cl.WindowMode;
+  Selekcja.DataFileName = command.DataFileName;
+  Selekcja.WindowMode = command.WindowMode;
   SetCursorType(1, 0);
+  RestoreCursorAtEveryEnd();
   if (Selekcja.WindowMode) {
     // Onto the screen the caller shows: only the window is painted.
     EnterSharedScreen();

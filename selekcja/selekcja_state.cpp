@@ -4,5 +4,6 @@ SelekcjaState Selekcja;
 
 void ResetSelekcja() {
   Unlock(Selekcja.Lock);
+  CloseTextWriter(Selekcja.Rewrite.Temp);
   Selekcja = SelekcjaState{};
 }

@@ -1,6 +1,7 @@
 // The command line: SORTUJ nazwa_pliku_z_danymi[.dat] [/s]
 #pragma once
 #include <string>
+#include <vector>
 
 struct CommandLine {
   bool Help = false;
@@ -8,4 +9,4 @@ struct CommandLine {
   bool SilentMode = false;
 };
 
-CommandLine ReadCommandLine(int argc, const char* const* argv);
+CommandLine ReadCommandLine(const std::vector<std::string>& args);

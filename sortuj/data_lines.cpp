@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/memory.h"
+#include "platform/line_sweep.h"
 #include "platform/textfile.h"
 
 void AppendLine(DataLines& lines, std::string_view line) {
@@ -22,7 +23,7 @@ int LoadDataLines(const std::string& hostPath, DataLines& lines) {
   // the length byte; only a last line without an end has one more. The block is made
   // that large at once and filled in place: a million records are read in a fraction of
   // the time that growing it line by line takes.
-  std::vector<unsigned char>& bytes = lines.Bytes;
+  auto& bytes = lines.Bytes;
   ReserveMemory(bytes, r.SizeAtOpen + 1);
   bytes.resize(r.SizeAtOpen + 1);
   std::size_t used = 0, room = bytes.size();

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/memory.h"
+
 struct TextWriter;
 
 struct DataLines {
-  std::vector<unsigned char> Bytes;
+  std::vector<unsigned char, FillLaterAllocator<unsigned char>> Bytes;
 };
 
 // Where a line starts in DataLines::Bytes.

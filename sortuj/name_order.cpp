@@ -1,121 +1,18 @@
 #include "sortuj/name_order.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/memory.h"
-#include "platform/textfile.h"
-#include "platform/word_sort.h"
+#include "platform/name_order.h"
 #include "sortuj/record_groups.h"
-
-bool NameBelow(std::string_view a, std::string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  int c = n ? std::memcmp(a.data(), b.data(), n) : 0;
-  return c < 0 || (c == 0 && a.size() < b.size());
-}
 
 namespace {
 
-// Sorting by 24 bytes of the names at a time, with the keys held in the items: a large
-// sort then touches each record's line once per 24 bytes of the names it shares, instead
-// of once per comparison.
-constexpr int KeyWords = 3;
-constexpr std::size_t KeyBytes = 8 * KeyWords;
-
-struct OrderItem {
-  uint64_t Key[KeyWords];  // the name's bytes from the current offset, zero-padded
-  uint64_t Rest;           // how many of them the name has (0..24), then the file position
-  std::size_t Index() const { return static_cast<std::size_t>(Rest & PositionMask); }
-  std::size_t KeyLength() const { return static_cast<std::size_t>(Rest >> 56); }
-  static constexpr uint64_t PositionMask = (uint64_t{1} << 56) - 1;
-};
-
-bool SameKey(const OrderItem& a, const OrderItem& b) {
-  for (int w = 0; w < KeyWords; ++w)
-    if (a.Key[w] != b.Key[w]) return false;
-  return a.KeyLength() == b.KeyLength();
-}
-
-uint64_t BigEndianBytes(std::string_view name, std::size_t from) {
-  if (from + 8 <= name.size()) {
-    uint64_t word;
-    std::memcpy(&word, name.data() + from, 8);
-    return __builtin_bswap64(word);
-  }
-  uint64_t word = 0;
-  for (std::size_t i = from; i < from + 8; ++i) word = (word << 8) | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
-  return word;
-}
-
-// A name that ends within the key has fewer bytes there: with the bytes equal, it is the
-// beginning of the other name and comes first.
-void LoadKey(OrderItem& item, std::string_view name, std::size_t offset) {
-  for (int w = 0; w < KeyWords; ++w) item.Key[w] = BigEndianBytes(name, offset + 8 * static_cast<std::size_t>(w));
-  uint64_t length = name.size() > offset ? std::min<uint64_t>(name.size() - offset, KeyBytes) : 0;
-  item.Rest = (length << 56) | item.Index();
-}
-
-// The items as the numbers the sort orders by: the key, then Rest. Items of one key
-// whose names go on past it are left in any order: the next depth sorts them.
-void SortItems(OrderItem* items, std::size_t n) {
-  SortByWords<KeyWords + 1>(
-      items, n,
-      [](const OrderItem& item, auto word) {
-        if constexpr (decltype(word)::value < KeyWords) return item.Key[decltype(word)::value];
-        else return item.Rest;
-      },
-      [](const OrderItem& item, unsigned b) { return b > KeyBytes && item.KeyLength() == KeyBytes; });
-}
-
-// Positions of the records in name order, equal names in file order. The sort goes
-// 24 bytes deeper for the names still tied, one depth at a time; the keys of each depth
-// are read in file order, which keeps the reading of the lines sequential.
-std::vector<OrderItem> StableNameOrder(const DataLines& lines, const std::vector<LineRef>& records) {
-  const std::size_t n = records.size();
-  std::vector<OrderItem> order;
-  ReserveMemory(order, n);
-  order.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    order[i].Rest = i;
-    LoadKey(order[i], NameOf(lines, records[i]), 0);
-  }
-  struct Run {
-    std::size_t Begin, End;
-  };
-  std::vector<Run> runs{{0, n}}, tied;
-  constexpr std::size_t NotTied = ~std::size_t{0};
-  std::vector<std::size_t> slotOf;  // where the record of each position stands in `order`
-  for (std::size_t offset = 0;; offset += KeyBytes) {
-    tied.clear();
-    for (const Run& run : runs) {
-      SortItems(order.data() + run.Begin, run.End - run.Begin);
-      for (std::size_t i = run.Begin; i < run.End;) {
-        std::size_t j = i + 1;
-        while (j < run.End && SameKey(order[j], order[i])) ++j;
-        if (j - i > 1 && order[i].KeyLength() == KeyBytes) tied.push_back({i, j});
-        i = j;
-      }
-    }
-    if (tied.empty()) break;
-    if (slotOf.empty()) slotOf.assign(n, NotTied);
-    // Both loops store all over a large table: the lines stored to are asked for some
-    // steps ahead.
-    constexpr std::size_t Ahead = 16;
-    for (const Run& run : tied)
-      for (std::size_t i = run.Begin; i < run.End; ++i) {
-        if (i + Ahead < run.End) __builtin_prefetch(&slotOf[order[i + Ahead].Index()], 1);
-        slotOf[order[i].Index()] = i;
-      }
-    for (std::size_t pos = 0; pos < n; ++pos) {
-      if (pos + Ahead < n && slotOf[pos + Ahead] != NotTied) __builtin_prefetch(&order[slotOf[pos + Ahead]], 1);
-      if (slotOf[pos] == NotTied) continue;
-      LoadKey(order[slotOf[pos]], NameOf(lines, records[pos]), offset + KeyBytes);
-      slotOf[pos] = NotTied;
-    }
-    runs.swap(tied);
-  }
-  return order;
+std::vector<std::string_view> NamesOf(const DataLines& lines, const std::vector<LineRef>& records) {
+  std::vector<std::string_view> names;
+  ReserveMemory(names, records.size());
+  for (LineRef code : records) names.push_back(NameOf(lines, code));
+  return names;
 }
 
 // Counts over positions 0..n-1 (a Fenwick tree).
@@ -152,10 +49,7 @@ struct PositionCounts {
 }  // namespace
 
 std::vector<std::size_t> NameOrder(const DataLines& lines, const std::vector<LineRef>& records) {
-  std::vector<OrderItem> order = StableNameOrder(lines, records);
-  std::vector<std::size_t> positions(order.size());
-  for (std::size_t i = 0; i < order.size(); ++i) positions[i] = order[i].Index();
-  return positions;
+  return StableNameOrder(NamesOf(lines, records));
 }
 
 void ExchangeSort(const DataLines& lines, std::vector<LineRef>& records) {
@@ -178,18 +72,19 @@ void ExchangeSort(const DataLines& lines, std::vector<LineRef>& records) {
 // entry back to the first.
 void ExchangeSortOrderFast(const DataLines& lines, std::vector<LineRef>& records) {
   const std::size_t n = records.size();
-  std::vector<OrderItem> order = StableNameOrder(lines, records);
+  const std::vector<std::string_view> names = NamesOf(lines, records);
+  const std::vector<std::size_t> order = StableNameOrder(names);
   std::vector<LineRef> sorted;
   sorted.reserve(n);
   PositionCounts smaller(n);
   std::vector<std::size_t> positions, between, placed;
   for (std::size_t i = 0; i < n;) {
-    std::string_view name = NameOf(lines, records[order[i].Index()]);
+    const std::string_view name = names[order[i]];
     std::size_t j = i + 1;
-    while (j < n && NameOf(lines, records[order[j].Index()]) == name) ++j;
+    while (j < n && names[order[j]] == name) ++j;
     const std::size_t g = j - i;
     positions.assign(g, 0);
-    for (std::size_t k = 0; k < g; ++k) positions[k] = order[i + k].Index();  // ascending: the sort is stable
+    for (std::size_t k = 0; k < g; ++k) positions[k] = order[i + k];  // ascending: the sort is stable
     if (g == 1) {
       sorted.push_back(records[positions[0]]);
     } else {

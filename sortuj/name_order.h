@@ -1,13 +1,11 @@
-// The order of names: byte by byte as unsigned values, a name that begins another
-// first, no folding of letter case and no Polish collation.
+// The order of each group of records in the sorted rewrite, by their names (in the
+// order of platform/name_order.h).
 #pragma once
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
+#include "platform/name_order.h"
 #include "sortuj/data_lines.h"
-
-bool NameBelow(std::string_view a, std::string_view b);
 
 // Buyers and goods: ascending by name, records of equal names in file order. The
 // positions of the records (in `records`) in the order they are written.

@@ -8,7 +8,7 @@
 #include "sortuj/texts.h"
 
 void ShowUsage() {
-  for (std::string_view line : UsageLines) WriteLn(line);
+  for (int i = 1; i <= UsageLineCount; ++i) WriteLn(UsageLines[i]);
 }
 
 void ShowBadName() {

@@ -2,11 +2,11 @@
 
 #include "platform/dos.h"
 #include "platform/rewrite.h"
+#include "platform/sysio.h"
 #include "platform/textfile.h"
 #include "sortuj/command_line.h"
 #include "sortuj/record_groups.h"
 #include "sortuj/repair_records.h"
-#include "sortuj/replace_data_file.h"
 #include "sortuj/screen_messages.h"
 #include "sortuj/sorted_rewrite.h"
 #include "sortuj/sortuj_state.h"
@@ -15,23 +15,27 @@ namespace {
 
 using RepairFn = bool (*)(const DataLines&, DataLines*);
 
-// A pass that finds nothing to repair leaves the data file as it is, so its copy is
-// only made once damage is known.
-void RunRepairPass(DataLines& lines, RepairFn repair, RunOutput& output) {
+// A pass that finds nothing to repair leaves the lines as they are, so its copy is only
+// made once damage is known.
+void RunRepairPass(DataLines& lines, RepairFn repair) {
   if (!repair(lines, nullptr)) return;
   DataLines repaired;
   repaired.Bytes.reserve(lines.Bytes.size() + 8);
   repair(lines, &repaired);
-  output.Replace(repaired);
   lines.Bytes.swap(repaired.Bytes);
 }
 
+// The repairs and the sorted rewrite all work on the lines in memory, so the data file
+// is replaced once, and its backup is the file as the run found it.
 struct DiskOutput : RunOutput {
-  void Replace(const DataLines& content) override { RewriteDataFile(content); }
-  void BeginSorted(TextWriter& w) override { CreateTempFile(w); }
-  void FinishSorted(TextWriter& w) override {
-    FinishTempFile(w);
-    ReplaceDataFile();
+  DataRewrite Rewrite;
+  TextWriter& BeginContent() override {
+    BeginRewrite(Rewrite, Sortuj.DataHostPath);
+    return Rewrite.Temp;
+  }
+  void FinishContent() override {
+    FinishRewriteTemp(Rewrite);
+    ReplaceKeepingBackup(Rewrite, BackupHostPath(BackupName(Sortuj.DataFileName, "BAK")));
   }
 };
 
@@ -41,21 +45,22 @@ bool RunPasses(DataLines& lines, ReportFn report, RunOutput& output) {
   CheckResult check = CheckRecords(lines, report);
   if (!check.RunGoesOn) return false;
   if (check.Reported) {
-    RunRepairPass(lines, &RepairBuyerRecords, output);
-    RunRepairPass(lines, &RepairGoodsRecords, output);
+    RunRepairPass(lines, &RepairBuyerRecords);
+    RunRepairPass(lines, &RepairGoodsRecords);
   }
   ShowSortStart();
+  // A repair keeps the code line it found among the field lines, and the last code line
+  // of a file always begins a record: what the repairs changed always has a record.
   RecordGroups groups = ReadRecordGroups(lines);
   if (NoRecords(groups)) return false;
-  TextWriter w;
-  output.BeginSorted(w);
-  WriteSortedFile(lines, groups, w);
-  output.FinishSorted(w);
+  WriteSortedFile(lines, groups, output.BeginContent());
+  output.FinishContent();
   return true;
 }
 
-void RunSortuj(int argc, const char* const* argv) {
-  CommandLine command = ReadCommandLine(argc, argv);
+void RunSortuj(const std::vector<std::string>& args) {
+  FailWritesPastFileSizeLimit();
+  const CommandLine command = ReadCommandLine(args);
   if (command.Help) {
     ShowUsage();
     ExitProgramWithCode(0);
@@ -63,20 +68,18 @@ void RunSortuj(int argc, const char* const* argv) {
   Sortuj.DataFileName = command.DataFileName;
   Sortuj.SilentMode = command.SilentMode;
   ShowChecking();
-  auto found = FindExisting(Sortuj.DataFileName);
+  const auto found = FindExisting(Sortuj.DataFileName);
   if (!found || !RegularFileExists(Sortuj.DataFileName)) {
     ShowBadName();
     ExitProgramWithCode(0);
   }
-  Sortuj.DataHostPath = *found;
+  Sortuj.DataHostPath = FileTheNameLeadsTo(*found);
   // Held to the end, so that no other tool and no append of VELTRAX comes between the
-  // reading of the file and its last replacement.
+  // reading of the file and its replacement.
   DirectoryLock lock;
-  int err = LockForRewrite(lock, Sortuj.DataHostPath);
-  if (err) RunTimeError(err, Sortuj.DataFileName);
+  if (int err = LockForRewrite(lock, Sortuj.DataHostPath)) RunTimeError(err, Sortuj.DataFileName);
   DataLines lines;
-  err = LoadDataLines(Sortuj.DataHostPath, lines);
-  if (err) RunTimeError(err, Sortuj.DataFileName);
+  if (int err = LoadDataLines(Sortuj.DataHostPath, lines)) RunTimeError(err, Sortuj.DataFileName);
   DiskOutput output;
   RunPasses(lines, &ShowRecordReport, output);
   ExitProgramWithCode(0);

@@ -1,24 +1,25 @@
 // The order of a SORTUJ run: command line, check, the two repair passes, the sorted
-// rewrite, and each replacement of the data file.
+// rewrite, and the one replacement of the data file.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "sortuj/check_records.h"
 #include "sortuj/data_lines.h"
 
 struct TextWriter;
 
-// Where the results of the passes go: the tool puts them in place of the data file;
-// tests keep them.
+// Where the sorted rewrite goes, written between these two: the tool puts it in place of
+// the data file, the file as the run found it kept as the one backup; tests keep it.
 struct RunOutput {
   virtual ~RunOutput() = default;
-  // A repair pass found damage: its copy of the file takes the data file's place.
-  virtual void Replace(const DataLines& content) = 0;
-  // The sorted rewrite is written between these two.
-  virtual void BeginSorted(TextWriter& w) = 0;
-  virtual void FinishSorted(TextWriter& w) = 0;
+  virtual TextWriter& BeginContent() = 0;
+  virtual void FinishContent() = 0;
 };
 
 // The passes over the lines of the data file; `lines` ends as the file the sorted
-// rewrite read. False when the run ends without a sorted rewrite.
+// rewrite read. False when the run ends without a sorted rewrite (and the data file
+// stays as it is).
 bool RunPasses(DataLines& lines, ReportFn report, RunOutput& output);
 
-[[noreturn]] void RunSortuj(int argc, const char* const* argv);
+[[noreturn]] void RunSortuj(const std::vector<std::string>& args);

@@ -4,7 +4,9 @@
 
 #include "platform/codepage.h"
 
-inline constexpr std::string_view UsageLines[] = {
+inline constexpr int UsageLineCount = 8;
+inline constexpr std::string_view UsageLines[UsageLineCount + 1] = {
+    {},
     "SORTUJ (12.01.2000)"_mz,
     "Sortowanie bazy danych programu VELTRAX zapisanej w pliku o podanej nazwie"_mz,
     "w kolejności alfabetycznej nazw firm lub nazw towarow."_mz,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/case_table.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
@@ -82,7 +83,6 @@ std::vector<RepairCase> RepairCases() {
   };
 }
 
-void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.Name; }
 
 class RepairTable : public ::testing::TestWithParam<RepairCase> {};
 
@@ -104,7 +104,7 @@ TEST_P(RepairTable, WritesTheRepairedFileAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, RepairTable, ::testing::ValuesIn(RepairCases()),
-                         [](const auto& tc) { return std::string(tc.param.Name); });
+                         CaseName());
 
 // One party record of a kind with a name, the other fields telling the records apart.
 std::string Party(const std::string& code, const std::string& name, const std::string& tag) {
@@ -141,7 +141,6 @@ std::vector<SortCase> SortCases() {
   };
 }
 
-void PrintTo(const SortCase& c, std::ostream* os) { *os << c.Name; }
 
 class SortTable : public ::testing::TestWithParam<SortCase> {};
 
@@ -158,7 +157,7 @@ TEST_P(SortTable, RecordsComeOutInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SortTable, ::testing::ValuesIn(SortCases()),
-                         [](const auto& tc) { return std::string(tc.param.Name); });
+                         CaseName());
 
 TEST(DataFileName, ShownAsTypedAndTheExistingFileKeepsItsName) {
   // The lookup ignores ASCII case as DOS did; the file keeps the name it has.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/codepage.h"
+#include "tests/support/case_table.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
@@ -55,7 +56,6 @@ std::vector<ArgsCase> ArgsCases() {
   };
 }
 
-void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.Name; }
 
 class ArgsTable : public ::testing::TestWithParam<ArgsCase> {};
 
@@ -74,7 +74,7 @@ TEST_P(ArgsTable, SaysWhatItShouldAndTouchesOnlyTheNamedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ArgsTable, ::testing::ValuesIn(ArgsCases()),
-                         [](const auto& tc) { return std::string(tc.param.Name); });
+                         CaseName());
 
 TEST(UnreadableFile, SaysSoAndChangesNothing) {
   // Permissions do not stop root: the tool then runs as nobody.

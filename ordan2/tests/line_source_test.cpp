@@ -1,5 +1,5 @@
 // The line reader: line ends, the end flag of the last read, and lines that run over
-// the reader's chunks, from memory and from a file alike.
+// the file reader's chunks, from memory and from a file read whole alike.
 #include "ordan2/line_source.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/textfile.h"
+#include "tests/support/case_table.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
@@ -55,7 +56,6 @@ std::vector<LineCase> LineCases() {
   };
 }
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Name; }
 
 class LineTable : public ::testing::TestWithParam<LineCase> {};
 
@@ -67,15 +67,17 @@ TEST_P(LineTable, MemoryAndFileReadAlike) {
 
   std::string dir = ScratchDir("ordan2-lines");
   WriteFileBytes(dir + "/F.DAT", c.Bytes);
+  // As the tool reads it: the whole file into memory, 0x1A an ordinary byte.
   TextReader reader;
   ASSERT_EQ(OpenTextReader(reader, dir + "/F.DAT", false), 0);
-  LineSource file;
-  OpenFileLines(file, reader);
-  EXPECT_EQ(ReadAll(file, c.Reads.size()), c.Reads);
+  const FillLaterBytes bytes = TakeRestOfText(reader);
   CloseTextReader(reader);
+  LineSource file;
+  OpenMemoryLines(file, std::string_view(bytes.data(), bytes.size()));
+  EXPECT_EQ(ReadAll(file, c.Reads.size()), c.Reads);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LineTable, ::testing::ValuesIn(LineCases()),
-                         [](const auto& tc) { return std::string(tc.param.Name); });
+                         CaseName());
 
 }  // namespace

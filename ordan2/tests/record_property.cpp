@@ -6,6 +6,7 @@
 
 #include "ordan2/check_and_repair.h"
 #include "ordan2/line_source.h"
+#include "ordan2/ordan2_state.h"
 #include "ordan2/record_list.h"
 #include "ordan2/sort_records.h"
 
@@ -63,9 +64,10 @@ std::string RepairAndSortInMemory(std::string_view input) {
   LineSource lines;
   OpenMemoryLines(lines, input);
   RecordList list;
-  CheckRecordLines(lines, true, list);
+  Ordan2.SilentMode = true;
+  CheckRecordLines(lines, list);
   std::string out;
-  for (const SortedPlace& place : SortedOrder(list)) out += RecordBytes(list.Records[place.Index]);
+  for (std::size_t index : SortedOrder(list)) out += RecordBytes(list.Records[index]);
   return out;
 }
 

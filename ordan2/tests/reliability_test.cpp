@@ -12,6 +12,7 @@
 
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_cases.h"
 #include "tests/support/tool_process.h"
 
 namespace {
@@ -87,10 +88,10 @@ TEST(Reliability, EachFailingCallLeavesTheOldFileAndReportsTheError) {
         EXPECT_EQ(r.Run.ExitCode, std::stoi(r.Run.Err.substr(14)));
         // Only a failing sync of the directory comes after the new file took the name.
         EXPECT_TRUE(r.Data == Files().Old || r.Data == Files().New);
-        // A complete copy stays when it could not take the name (or a stale one could
-        // not be removed); a half-written one never does.
+        // A failed run takes its temporary file with it; only a stale one that could
+        // not be removed stays.
         std::string o = op;
-        EXPECT_EQ(r.TempLeft, o == "rename" || (o == "unlink" && staleTemp));
+        EXPECT_EQ(r.TempLeft, o == "unlink" && staleTemp);
       }
   EXPECT_GT(failuresSeen, 8);
 }
@@ -186,3 +187,7 @@ TEST(Reliability, DataFileInAnotherDirectoryIsReplacedThere) {
 }
 
 }  // namespace
+
+TEST(Reliability, AWritePastTheFileSizeLimitIsReported) {
+  ExpectWritePastFileSizeLimitReported("ordan2", Files().Old, {"DANE.DAT", "/s"});
+}

@@ -39,9 +39,7 @@ std::vector<std::size_t> ToolOrder(const std::vector<Named>& in) {
     if (n.Code != '&') bytes += "-\r\n";
     AppendRecord(list, bytes);
   }
-  std::vector<std::size_t> out;
-  for (const SortedPlace& p : SortedOrder(list)) out.push_back(p.Index);
-  return out;
+  return SortedOrder(list);
 }
 
 TEST(SortOrder, NamesMeetingAtTheKeyEdgesComeOutAsAStableByteSort) {

@@ -1,12 +1,5 @@
 #include "platform/terminal/colours.h"
 
-const Rgb VgaPalette[16] = {
-    {0, 0, 0},      {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
-    {170, 0, 0},    {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
-    {85, 85, 85},   {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
-    {255, 85, 85},  {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
-};
-
 namespace {
 
 // The text-mode palette counts blue, green, red; SGR counts red, green, blue.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/vga_palette.h"
+
 enum class PaletteMode {
   Mono,        // no colours: bright text bold, a coloured background reversed
   Ansi8,       // 8 colours: bright text bold, a bright background as its dark twin
@@ -13,12 +15,6 @@ enum class PaletteMode {
 
 // COLORTERM decides for 24-bit colour; otherwise the terminal's colour count.
 PaletteMode ChoosePaletteMode(std::string_view colorterm, int terminalColours);
-
-struct Rgb {
-  uint8_t R, G, B;
-};
-// The 16 colours of the text-mode palette, by colour number.
-extern const Rgb VgaPalette[16];
 
 // No attribute known (after a reset the terminal is in its default colours, not in ours).
 inline constexpr int UnknownAttr = -1;

@@ -133,23 +133,28 @@ Step ParseEscape(const KeyDecoder& d, std::string_view p, bool settle) {
   return Key(1, "\x1b");  // Esc typed before another key
 }
 
-Step ParseUtf8(std::string_view p, bool settle) {
+Step ParseUtf8(KeyDecoder& d, std::string_view p, bool settle) {
+  // Every drop here is a typed character that can't be taken.
+  auto refuse = [&d](std::size_t used) {
+    ++d.Refused;
+    return Drop(used);
+  };
   const std::size_t length = Utf8Length(static_cast<unsigned char>(p[0]));
-  if (length < 2) return Drop(1);
+  if (length < 2) return refuse(1);
   if (p.size() < length) {
     for (std::size_t k = 1; k < p.size(); ++k)
-      if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return Drop(k);
-    return settle ? Drop(p.size()) : NeedMore();
+      if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) return refuse(k);
+    return settle ? refuse(p.size()) : NeedMore();
   }
   std::size_t at = 0;
   const char32_t c = DecodeUtf8(p, at);
   if (c == InvalidUtf8) {
     std::size_t bad = 1;  // the bytes up to the one that breaks the character
     while (bad < length && (static_cast<unsigned char>(p[bad]) & 0xC0) == 0x80) ++bad;
-    return Drop(bad);
+    return refuse(bad);
   }
   int m = c < 0x80 ? -1 : MazoviaFromCodePoint(c);  // an overlong form is no character
-  if (m < 0) return Drop(length);
+  if (m < 0) return refuse(length);
   return Key(length, std::string(1, static_cast<char>(m)));
 }
 
@@ -158,7 +163,7 @@ Step ParseOne(KeyDecoder& d, std::string_view p, bool settle) {
   bool afterCr = d.AfterCr;
   d.AfterCr = b == '\r';
   if (b == Esc) return ParseEscape(d, p, settle);
-  if (b >= 0x80) return ParseUtf8(p, settle);
+  if (b >= 0x80) return ParseUtf8(d, p, settle);
   if (b == 0) return Drop(1);  // would read as the start of an extended key
   if (b == 0x7F) return Key(1, "\b");
   if (b == '\n' && d.LineFeedIsEnter) return afterCr ? Drop(1) : Key(1, "\r");

@@ -1,5 +1,6 @@
 // Bytes from a terminal to keys as DOS delivered them: plain bytes as themselves, an
-// extended key as 0 followed by its scan code, UTF-8 letters as their Mazovia bytes.
+// extended key as 0 followed by its scan code, UTF-8 letters as their Mazovia bytes; a
+// character the code page can't hold is never passed on as some other byte.
 // A pure state machine: the caller feeds bytes with the time they arrived and asks it to
 // give up on an unfinished sequence once its delay has passed.
 #pragma once
@@ -27,6 +28,10 @@ struct KeyDecoder {
   int EscDelayMs = DefaultEscDelayMs;
   // A pipe carries lines: LF (or CR LF) is Enter there.
   bool LineFeedIsEnter = false;
+
+  // Typed characters dropped because the code page has no byte for them (or they were
+  // no UTF-8): the caller answers each with the refusal tone and sets this back.
+  int Refused = 0;
 
   std::string Pending;  // the start of a sequence or character not yet complete
   int64_t PendingSinceMs = 0;

@@ -4,18 +4,6 @@
 
 namespace {
 
-void AppendCursorMove(std::string& out, int row, int column) {
-  out += "\x1b[";
-  if (row != 1 || column != 1) {
-    out += std::to_string(row);
-    if (column != 1) {
-      out += ';';
-      out += std::to_string(column);
-    }
-  }
-  out += 'H';
-}
-
 std::size_t CursorMoveLength(int row, int column) {
   std::string s;
   AppendCursorMove(s, row, column);
@@ -120,6 +108,18 @@ bool EraseBlankRun(std::string& out, RendererState& state, const Cell (&row)[Scr
 }
 
 }  // namespace
+
+void AppendCursorMove(std::string& out, int row, int column) {
+  out += "\x1b[";
+  if (row != 1 || column != 1) {
+    out += std::to_string(row);
+    if (column != 1) {
+      out += ';';
+      out += std::to_string(column);
+    }
+  }
+  out += 'H';
+}
 
 void ForgetTerminal(RendererState& state) {
   for (auto& row : state.Known)

@@ -29,5 +29,8 @@ void StartSharedScreen(RendererState& state);
 // changed cell (every cell after RepaintAll); Shared mode: only cells the program wrote.
 std::string RenderScreen(RendererState& state, const ConsoleState& console, PaletteMode palette);
 
+// An absolute move of the terminal's cursor (1-based, row first).
+void AppendCursorMove(std::string& out, int row, int column);
+
 // The whole terminal for a size it can't show 80 x 25 in (UTF-8 text, centred).
 std::string RenderTooSmall(int columns, int rows);

@@ -11,8 +11,10 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/speaker.h"
 #include "platform/terminal/colours.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/picture.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminfo.h"
@@ -26,6 +28,8 @@ constexpr std::string_view ScreenModesOn = "\x1b[?7l";
 constexpr std::string_view ScreenModesOff = "\x1b[0m\x1b[?25h\x1b[?7h";
 constexpr std::string_view ClearScreen = "\x1b[0m\x1b[2J";
 
+PicturePresenter* Presenter = nullptr;
+
 struct TerminalBackend : ScreenBackend {
   TerminalInfo Info;
   PaletteMode Palette = PaletteMode::Ansi8;
@@ -36,6 +40,9 @@ struct TerminalBackend : ScreenBackend {
   ConsoleState* Shown = nullptr;  // the console last presented, for repaints from here
   bool TooSmall = false;
   bool ChildShares = false;
+  bool GraphicsOn = false;
+  ScreenMode GraphicsFrom = ScreenMode::Line;
+  const Framebuffer* Picture = nullptr;  // the picture last presented, for repaints from here
 
   TerminalBackend() {
     Info = LoadTerminalInfo(Tty.TermFd >= 0 ? Tty.TermFd : 1);
@@ -97,6 +104,12 @@ struct TerminalBackend : ScreenBackend {
   // The terminal's size decides between the screen and the message. A new size may have
   // moved or dropped what the terminal showed, so the screen is sent again whole.
   void CheckSize(bool repaint) {
+    if (GraphicsOn) {
+      // A picture fits any size: it is drawn again for the new one.
+      BeginPicture();
+      if (repaint && Picture) Send(Presenter->Frame(*Picture));
+      return;
+    }
     winsize ws{};
     bool small = ioctl(Tty.ScreenFd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0 &&
                  (ws.ws_col < ScreenColumns || ws.ws_row < ScreenRows);
@@ -127,6 +140,7 @@ struct TerminalBackend : ScreenBackend {
 
   void Present(ConsoleState& console) override {
     Shown = &console;
+    if (GraphicsOn) return;  // the text comes back when the graphics end
     if (Mode == ScreenMode::Line) {
       PresentLineCursor(console);
       return;
@@ -183,7 +197,12 @@ struct TerminalBackend : ScreenBackend {
   bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) override {
     std::fflush(stdout);
     std::size_t before = keys.size();
-    if (KeysEnded || Tty.KeyFd < 0) return false;
+    if (KeysEnded || Tty.KeyFd < 0) {
+      // No key can come: the wait lasts until its deadline all the same, so that a timed
+      // loop never spins.
+      if (deadlineMs) ClockSleepMs(*deadlineMs - ClockSteadyMs());
+      return false;
+    }
     bool rawForWait = Mode == ScreenMode::Line && Tty.KeysFromTerminal;
     if (rawForWait) EnterRawMode();
     bool got = WaitLoop(keys, before, deadlineMs);
@@ -195,6 +214,7 @@ struct TerminalBackend : ScreenBackend {
     for (;;) {
       int64_t now = ClockSteadyMs();
       ExpireKeyDecoder(Decoder, now, keys);
+      AnswerRefusedKeys();
       if (keys.size() > before) return true;
       if (KeysEnded) return false;
       // A deadline already past: only what has arrived by now.
@@ -219,7 +239,7 @@ struct TerminalBackend : ScreenBackend {
   }
 
   bool KeyInputEnded() const override { return KeysEnded || Tty.KeyFd < 0; }
-  bool HasTerminal() const override { return Tty.TermFd >= 0; }
+  bool HasKeyboard() const override { return Tty.TermFd >= 0 || Tty.KeysFromInput; }
 
   void ReadKeyBytes(std::deque<uint8_t>& keys) {
     char buf[256];
@@ -229,9 +249,16 @@ struct TerminalBackend : ScreenBackend {
       // The end of a pipe, or a terminal that hung up: no key will come any more.
       KeysEnded = true;
       EndKeyInput(Decoder, keys);
+      AnswerRefusedKeys();
       return;
     }
     FeedKeyBytes(Decoder, std::string_view(buf, static_cast<std::size_t>(n)), ClockSteadyMs(), keys);
+    AnswerRefusedKeys();
+  }
+
+  // A letter the code page has no byte for is not typed: the user hears so.
+  void AnswerRefusedKeys() {
+    for (; Decoder.Refused > 0; --Decoder.Refused) RefusalTone();
   }
 
   void Bell() override {
@@ -271,8 +298,75 @@ struct TerminalBackend : ScreenBackend {
   void HandTerminalTo(int processGroup) override { SetForegroundGroup(processGroup); }
   void TakeTerminalBack() override { SetForegroundGroup(getpgrp()); }
 
+  // No graphics adapter: the output is no terminal, or one that shows no colours.
+  bool CanShowPictures() const {
+    if (!Presenter || !isatty(Tty.ScreenFd)) return false;
+    std::optional<std::string> term = GetEnv("TERM");
+    if (!term || term->empty() || *term == "dumb") return false;
+    return Info.Colours >= 8;
+  }
+
+  TerminalGeometry CurrentGeometry() const {
+    TerminalGeometry g;
+    winsize ws{};
+    if (ioctl(Tty.ScreenFd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) return g;
+    g.Columns = ws.ws_col;
+    g.Rows = ws.ws_row;
+    g.CellWidthPx = ws.ws_xpixel / ws.ws_col;
+    g.CellHeightPx = ws.ws_ypixel / ws.ws_row;
+    return g;
+  }
+
+  // A black, cleared terminal under a picture not yet sent.
+  void BeginPicture() {
+    std::string clear;
+    AppendAttrSgr(clear, UnknownAttr, 0x00, Palette);
+    clear += "\x1b[2J\x1b[?25l";
+    Send(clear);
+    ForgetTerminal(Renderer);
+    TooSmall = false;
+    Presenter->Begin(CurrentGeometry(), Palette);
+  }
+
+  bool StartGraphics() override {
+    if (GraphicsOn) return true;
+    if (!CanShowPictures()) return false;
+    std::fflush(stdout);
+    GraphicsFrom = Mode;
+    if (Mode == ScreenMode::Line) {
+      TakeScreen(ScreenMode::Full);
+      Mode = ScreenMode::Full;
+    }
+    GraphicsOn = true;
+    BeginPicture();
+    return true;
+  }
+
+  void PresentGraphics(const Framebuffer& picture) override {
+    if (!GraphicsOn) return;
+    Picture = &picture;
+    TakeSignalRequests();
+    Send(Presenter->Frame(picture));
+  }
+
+  void EndGraphics() override {
+    if (!GraphicsOn) return;
+    Send(Presenter->End());
+    GraphicsOn = false;
+    Picture = nullptr;
+    Send(ClearScreen);
+    if (GraphicsFrom == ScreenMode::Line) {
+      GiveScreenBack();
+      Mode = ScreenMode::Line;
+      return;
+    }
+    CheckSize(false);  // the text screen is sent whole with its next present
+  }
+
   void Restore() override {
     std::fflush(stdout);
+    if (GraphicsOn) Send(Presenter->End());
+    GraphicsOn = false;
     GiveScreenBack();
     Mode = ScreenMode::Line;
     if (Tty.LineCursorHidden && Tty.StdoutIsTerminal) {
@@ -292,6 +386,8 @@ void RestoreAtExit() {
 void RunRestoresAtExit() { RunExitRestores(); }
 
 }  // namespace
+
+void SetPicturePresenter(PicturePresenter* presenter) { Presenter = presenter; }
 
 void InstallTerminal() {
   if (Backend) return;

@@ -13,6 +13,7 @@ struct TerminalTty {
   int KeyFd = -1;    // where keys come from: the terminal, or standard input (a pipe)
   int ScreenFd = 1;  // where the full screen goes: the terminal, else standard output
   bool KeysFromTerminal = false;
+  bool KeysFromInput = false;  // standard input is a pipe or a file that can carry keys
   bool StdoutIsTerminal = false;
   bool HaveOriginal = false;
   termios Original{};

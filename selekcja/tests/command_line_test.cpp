@@ -44,17 +44,4 @@ TEST(SelekcjaCommandLine, Cases) {
   }
 }
 
-TEST(SelekcjaBackupName, EndsInBakAfterTheFirstDot) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"VELTRAX.DAT", "VELTRAX.bak"},
-      {"DANE.TXT", "DANE.bak"},
-      {"DANE.", "DANE.bak"},
-      {"DANE", "DANEbak"},
-      {"A.B.C", "A.bak"},
-      {"X.BAK", "X.bak"},
-      {"C:\\FIRMA.2000\\DANE.DAT", "C:\\FIRMA.bak"},  // a dot in the directory cuts there
-  };
-  for (const auto& [data, backup] : cases) EXPECT_EQ(BackupFileName(data), backup) << data;
-}
-
 }  // namespace

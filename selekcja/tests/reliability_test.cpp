@@ -9,10 +9,11 @@
 #include <unistd.h>
 
 #include "platform/codepage.h"
-#include "selekcja/tests/case_name.h"
+#include "tests/support/case_table.h"
 #include "selekcja/tests/sample_records.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_cases.h"
 #include "tests/support/tool_process.h"
 
 namespace {
@@ -27,7 +28,6 @@ struct FaultCase {
   const char* Fault;  // VELTRAX_FAULT
   int ExitCode;
   const char* Report;  // standard error
-  bool TempLeft;       // "@#$.@#$" may stay behind a failed replacement
 };
 
 class FailedRun : public ::testing::TestWithParam<FaultCase> {};
@@ -41,20 +41,18 @@ TEST_P(FailedRun, EndsWithTheRunTimeErrorAndTheDataFileAsItWas) {
   EXPECT_EQ(run.ExitCode, c.ExitCode);
   EXPECT_NE(run.Err.find(c.Report), std::string::npos) << run.Err;
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), Before);
-  if (!c.TempLeft) {
-    EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
-  }
+  EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));  // a failed run takes it with it
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, FailedRun,
     ::testing::Values(
-        FaultCase{"TempFileCannotBeCreated", "open:1", 162, "Runtime error 162 (@#$.@#$)", false},
-        FaultCase{"DiskFull", "write:1", 101, "Runtime error 101 (@#$.@#$)", false},
-        FaultCase{"SyncFails", "fsync:1", 162, "Runtime error 162 (@#$.@#$)", false},
-        FaultCase{"OldBackupCannotBeRemoved", "unlink:1", 162, "Runtime error 162", true},
-        FaultCase{"BackupCannotBeMade", "link:1", 162, "Runtime error 162", true},
-        FaultCase{"RenameFails", "rename:1", 162, "Runtime error 162", true}),
+        FaultCase{"TempFileCannotBeCreated", "open:1", 162, "Runtime error 162 (@#$.@#$)"},
+        FaultCase{"DiskFull", "write:1", 101, "Runtime error 101 (@#$.@#$)"},
+        FaultCase{"SyncFails", "fsync:1", 162, "Runtime error 162 (@#$.@#$)"},
+        FaultCase{"OldBackupCannotBeRemoved", "unlink:1", 162, "Runtime error 162"},
+        FaultCase{"BackupCannotBeMade", "link:1", 162, "Runtime error 162"},
+        FaultCase{"RenameFails", "rename:1", 162, "Runtime error 162"}),
     CaseName());
 
 struct KillCase {
@@ -183,6 +181,13 @@ TEST(SelekcjaReliability, ADataFileInAnotherDirectory) {
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"dane"}));  // the temporary file moved
   EXPECT_EQ(DirectoryNames(dir + "/dane"), (std::vector<std::string>{"FIRMA.bak", "firma.dat"}));
   EXPECT_EQ(ReadFileBytes(dir + "/dane/firma.dat"), Kept);
+}
+
+TEST(SelekcjaReliability, AWritePastTheFileSizeLimitIsReported) {
+  std::string big;
+  for (int i = 0; i < 100; ++i) big += Records({1, 2, 3, 4, 5});
+  // Its input ends at once: the first record and all the rest are kept.
+  ExpectWritePastFileSizeLimitReported("selekcja", big, {"DANE.DAT"});
 }
 
 }  // namespace

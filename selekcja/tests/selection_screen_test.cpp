@@ -4,7 +4,7 @@
 
 #include "platform/codepage.h"
 #include "platform/console.h"
-#include "selekcja/tests/case_name.h"
+#include "tests/support/case_table.h"
 #include "selekcja/tests/sample_records.h"
 #include "selekcja/tests/selekcja_fixture.h"
 #include "tests/support/tmux_session.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "selekcja/tests/case_name.h"
+#include "tests/support/case_table.h"
 #include "selekcja/tests/sample_records.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"

@@ -110,6 +110,8 @@ TEST(SelekcjaInTerminal, WindowIsDrawnOntoTheShownScreenAndScrollsInsideTheFrame
   EXPECT_TRUE(WaitForFileBytes(dir + "/status", "0\n"));
   ExpectPatternAroundFrame(tmux.Capture());
   EXPECT_EQ(tmux.Format("#{cursor_flag}"), "1");  // the cursor is back after the run
+  // On the line below the frame, where the shell's prompt goes.
+  EXPECT_EQ(tmux.Format("#{cursor_y} #{cursor_x}"), "21 0");
   EXPECT_EQ(ReadFileBytes(dir + "/VELTRAX.DAT"), Records({2, 3}));
 }
 

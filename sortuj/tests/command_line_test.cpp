@@ -14,7 +14,7 @@ namespace {
 
 std::string UsageScreen() {
   std::string text;
-  for (std::string_view line : UsageLines) text.append(line).append("\n");
+  for (int i = 1; i <= UsageLineCount; ++i) text.append(UsageLines[i]).append("\n");
   return ShownOnTerminal(text);
 }
 
@@ -30,7 +30,7 @@ const std::string SmallFile = Crlf({"@", "Zenon", "adres", "gotówką"_mz, "1", 
 
 TEST(SortujCommandLine, ReadsNameAndSwitch) {
   struct Case {
-    std::vector<const char*> Args;
+    std::vector<std::string> Args;
     bool Help;
     std::string Name;
     bool Silent;
@@ -52,9 +52,7 @@ TEST(SortujCommandLine, ReadsNameAndSwitch) {
       {{"dane/x"}, false, "", false},
   };
   for (const Case& c : cases) {
-    std::vector<const char*> argv{"sortuj"};
-    argv.insert(argv.end(), c.Args.begin(), c.Args.end());
-    CommandLine line = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    CommandLine line = ReadCommandLine(c.Args);
     std::string shown = c.Args.empty() ? "(none)" : c.Args[0];
     EXPECT_EQ(line.Help, c.Help) << shown;
     EXPECT_EQ(line.DataFileName, c.Name) << shown;
@@ -98,14 +96,4 @@ TEST(SortujCommandLine, NamesThatFindNoFileEndWithTheBadNameMessage) {
     EXPECT_EQ(run.Out, BadNameScreen(c.Name, c.Silent)) << c.Args[0];
   }
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), SmallFile);
-}
-
-TEST(SortujCommandLine, TheNameFindsAFileOfAnotherLetterCase) {
-  std::string dir = ScratchDir("sortuj-case");
-  WriteFileBytes(dir + "/dane.dat", SmallFile);
-  ToolRun run = RunTool("sortuj", dir, {"Dane", "/s"});
-  EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(ReadFileBytes(dir + "/dane.dat"),
-            Crlf({"@", "Adam", "a", "b", "c", "@", "Zenon", "adres", "gotówką"_mz, "1"}));
-  EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), SmallFile);
 }

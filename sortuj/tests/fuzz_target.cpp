@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!WellFormedRecords(input).empty()) problem = "the run ended on a file with records";
   } else {
     problem = SortedFileProblem(input, run.Output, &run.RewriteInput);
-    for (const auto& replaced : run.Replacements)
-      if (problem.empty()) problem = LostRecordProblem(input, replaced);
+    if (problem.empty()) problem = LostRecordProblem(input, run.RewriteInput);
   }
   if (!problem.empty()) {
     std::fprintf(stderr, "unsound rewrite: %s\n", problem.c_str());

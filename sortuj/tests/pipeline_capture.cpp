@@ -10,12 +10,15 @@ namespace {
 
 struct CaptureOutput : RunOutput {
   std::string Dir;
-  CapturedRun* Run = nullptr;
-  void Replace(const DataLines& content) override { Run->Replacements.push_back(LinesOf(content)); }
-  void BeginSorted(TextWriter& w) override { CreateTextWriter(w, Dir + "/sorted"); }
-  void FinishSorted(TextWriter& w) override {
-    CloseTextWriter(w);
-    Run->Output = FileLines(Dir + "/sorted");
+  TextWriter Writer;
+  std::vector<std::vector<std::string>> Written;  // each content written
+  TextWriter& BeginContent() override {
+    CreateTextWriter(Writer, Dir + "/sorted");
+    return Writer;
+  }
+  void FinishContent() override {
+    CloseTextWriter(Writer);
+    Written.push_back(FileLines(Dir + "/sorted"));
   }
 };
 
@@ -33,8 +36,8 @@ CapturedRun RunPassesOnBytes(const std::string& bytes, const std::string& dir) {
   CapturedRun run;
   CaptureOutput output;
   output.Dir = dir;
-  output.Run = &run;
   run.Rewritten = RunPasses(lines, &NoReport, output);
   run.RewriteInput = LinesOf(lines);
+  if (run.Rewritten) run.Output = output.Written.back();
   return run;
 }

@@ -1,12 +1,11 @@
-// The passes of a run on bytes, in this process: what each replacement and the sorted
-// rewrite would have put in place of the data file.
+// The passes of a run on bytes, in this process: what the run would have put in place of
+// the data file.
 #pragma once
 #include <string>
 #include <vector>
 
 struct CapturedRun {
   bool Rewritten = false;
-  std::vector<std::vector<std::string>> Replacements;  // by the repair passes
   std::vector<std::string> RewriteInput;  // the lines the sorted rewrite read
   std::vector<std::string> Output;        // the sorted rewrite
 };

@@ -113,7 +113,7 @@ void CheckOne(const std::string& bytes, bool singleDamage, bool silent, const st
     return;
   }
   EXPECT_EQ(SortedFileProblem(input, run.Output, &run.RewriteInput), "");
-  for (const Lines& replaced : run.Replacements) EXPECT_EQ(LostRecordProblem(input, replaced), "");
+  EXPECT_EQ(LostRecordProblem(input, run.RewriteInput), "") << "the repairs lost a record";
   if (!singleDamage) return;
   LiteralRewrite literal = LiteralSortedRewrite(run.RewriteInput);
   if (!literal.GroupWritten || !SortedFileProblem(input, literal.Lines, &run.RewriteInput).empty()) {

@@ -10,6 +10,7 @@
 
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
+#include "tests/support/tool_cases.h"
 #include "tests/support/tool_process.h"
 
 namespace {
@@ -143,4 +144,8 @@ TEST(SortujReliability, ARunWaitsWhileAnotherHoldsTheDirectory) {
   close(fd);
   EXPECT_EQ(FinishTool(tool).ExitCode, 0);
   EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), c.New);
+}
+
+TEST(SortujReliability, AWritePastTheFileSizeLimitIsReported) {
+  ExpectWritePastFileSizeLimitReported("sortuj", Crlf(ManyBuyers(3000, false)), {"DANE", "/s"});
 }

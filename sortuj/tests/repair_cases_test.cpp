@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "sortuj/screen_messages.h"
 #include "sortuj/texts.h"
+#include "tests/support/case_table.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
@@ -66,7 +67,6 @@ struct RepairCase {
   Lines Input;
   std::vector<Report> Reports;
   std::optional<Lines> Output;  // nullopt: the run ends at the check, nothing written
-  Lines Backup;                 // when written: the file as the repairs left it
   std::string CountLines;       // the screen lines of the sorted rewrite
   int ProgressGroups = 0;       // buyer and goods groups, each ends with a line also when silent
 };
@@ -78,87 +78,84 @@ std::vector<RepairCase> Cases() {
   return {
       {"well-formed, in any order", Join({BuyerZ(), GoodsP(), CreditorK(), SellerZ(), BuyerB(), SellerA(), GoodsA()}), {},
        Join({SellerA(), SellerZ(), BuyerB(), BuyerZ(), GoodsA(), GoodsP(), CreditorK()}),
-       Join({BuyerZ(), GoodsP(), CreditorK(), SellerZ(), BuyerB(), SellerA(), GoodsA()}),
        Table(SellersLabel, 2) + Progress(BuyersLabel, {1, 1}, 2) + Progress(GoodsLabel, {1, 1}, 2) +
            Table(CreditorsLabel, 1),
        2},
       {"a line before the first record", Join({{std::string("nagłówek"_mz)}, SellerA(), BuyerB()}),
-       {{RecordReport::Repaired, 0}}, Join({SellerA(), BuyerB()}), Join({{std::string("nagłówek"_mz)}, SellerA(), BuyerB()}),
-       Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
+       {{RecordReport::Repaired, 0}}, Join({SellerA(), BuyerB()}), Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1),
+       1},
       {"blank lines between records and at the end", Join({SellerA(), {""}, BuyerB(), {""}}),
        {{RecordReport::Repaired, 1}, {RecordReport::Repaired, 2}}, Join({SellerA(), BuyerB()}),
-       Join({SellerA(), {""}, BuyerB(), {""}}), Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
+       Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
       {"a buyer whose field line is #", damagedBuyerFirst, {{RecordReport::DeletedParty, 2}},
        Join({{"#", "Firma", "ul. B", "konto", "NIP"}, BuyerB(), GoodsP()}),
-       Join({GoodsP(), {"#", "Firma", "ul. B", "konto", "NIP"}, BuyerB()}),
        Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1) + Progress(GoodsLabel, {1}, 1), 2},
       {"goods with a code line among their fields", damagedGoodsFirst, {{RecordReport::DeletedGoods, 1}},
-       Join({SellerA(), nabywca}), Join({nabywca, SellerA()}),
-       Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
+       Join({SellerA(), nabywca}), Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
       {"a buyer cut short at the end", Join({SellerA(), {"@", "Nabywca"}}), {},
-       Join({SellerA(), {"@", "Nabywca", "", "", ""}}), Join({SellerA(), {"@", "Nabywca"}}),
-       Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
-      {"the only code line is the last line", {"notatka", "druga", "@"}, {}, std::nullopt, {}, "", 0},
-      {"no code line at all", {"a", "b"}, {}, std::nullopt, {}, "", 0},
-      {"an empty file", {}, {}, std::nullopt, {}, "", 0},
-      {"goods only", Join({GoodsP(), GoodsA()}), {}, Join({GoodsA(), GoodsP()}), Join({GoodsP(), GoodsA()}),
-       Progress(GoodsLabel, {1, 1}, 2), 1},
+       Join({SellerA(), {"@", "Nabywca", "", "", ""}}), Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
+      {"the only code line is the last line", {"notatka", "druga", "@"}, {}, std::nullopt, "", 0},
+      {"no code line at all", {"a", "b"}, {}, std::nullopt, "", 0},
+      {"an empty file", {}, {}, std::nullopt, "", 0},
+      {"goods only", Join({GoodsP(), GoodsA()}), {}, Join({GoodsA(), GoodsP()}), Progress(GoodsLabel, {1, 1}, 2), 1},
       {"the only seller is dropped", Join({{"#", "Firma"}, nabywca}), {{RecordReport::DeletedParty, 1}}, nabywca,
-       Join({{"#", "Firma"}, nabywca}), Progress(BuyersLabel, {1}, 1), 1},
-      {"a file of one code line", {"@"}, {}, Lines{"@", "", "", "", ""}, {"@"}, Progress(BuyersLabel, {1}, 1), 1},
+       Progress(BuyersLabel, {1}, 1), 1},
+      {"a file of one code line", {"@"}, {}, Lines{"@", "", "", "", ""}, Progress(BuyersLabel, {1}, 1), 1},
       {"a seller whose last field line begins the next seller", Join({{"#", "a", "b", "c"}, SellerZ()}),
-       {{RecordReport::DeletedParty, 1}}, SellerZ(), Join({{"#", "a", "b", "c"}, SellerZ()}), Table(SellersLabel, 1),
-       0},
+       {{RecordReport::DeletedParty, 1}}, SellerZ(), Table(SellersLabel, 1), 0},
       // The buyer pass that found damage leaves out a code line that ends the file.
       {"a damaged buyer and a code line at the very end", Join({{"@", "x"}, SellerA(), {"@"}}),
-       {{RecordReport::DeletedParty, 1}}, SellerA(), SellerA(), Table(SellersLabel, 1), 0},
+       {{RecordReport::DeletedParty, 1}}, SellerA(), Table(SellersLabel, 1), 0},
       // Damage that the repairs themselves uncover: the buyer pass leaves a buyer whose
       // third field is "&", and the goods record behind it must survive.
       {"a buyer inside a damaged buyer", {"@", "@", "x", "y", "&", "g1", "g2", "g3"},
-       {{RecordReport::DeletedParty, 1}}, Lines{"&", "g1", "g2", "g3"},
-       {"@", "x", "y", "&", "g1", "g2", "g3"}, Progress(GoodsLabel, {1}, 1), 1},
+       {{RecordReport::DeletedParty, 1}}, Lines{"&", "g1", "g2", "g3"}, Progress(GoodsLabel, {1}, 1), 1},
       // A damaged seller in front of a good one: the good one is kept.
       {"a seller inside a damaged seller", Join({{"#", "X", "#", "Nowak", "ul. 1", "konto", "nip"}, BuyerB()}),
        {{RecordReport::DeletedParty, 1}}, Join({{"#", "Nowak", "ul. 1", "konto", "nip"}, BuyerB()}),
-       Join({{"#", "X", "#", "Nowak", "ul. 1", "konto", "nip"}, BuyerB()}),
        Table(SellersLabel, 1) + Progress(BuyersLabel, {1}, 1), 1},
   };
 }
 
-}  // namespace
+class SortujRepairs : public ::testing::TestWithParam<RepairCase> {};
 
-TEST(SortujRepairs, DamagedFilesGiveTheirMessagesFilesAndBackups) {
-  for (const RepairCase& c : Cases()) {
-    for (bool silent : {false, true}) {
-      SCOPED_TRACE(std::string(c.Name) + (silent ? " (silent)" : ""));
-      std::string dir = ScratchDir("sortuj-repair");
-      const std::string input = Crlf(c.Input);
-      WriteFileBytes(dir + "/DANE.DAT", input);
-      std::vector<std::string> args{"DANE"};
-      if (silent) args.push_back("/s");
-      ToolRun run = RunTool("sortuj", dir, args, std::string(c.Reports.size(), 'x'));
-      EXPECT_EQ(run.ExitCode, 0);
-      EXPECT_EQ(run.Err, "");
-      std::string screen;
-      if (!silent) {
-        screen = std::string(CheckingText) + "\n";
-        for (const Report& r : c.Reports) screen += ReportText(r);
-        if (c.Output) screen += std::string(SortingText) + "\n\n" + c.CountLines;
-      } else if (c.Output) {
-        screen = "\n" + std::string(static_cast<std::size_t>(c.ProgressGroups), '\n');
-      }
-      EXPECT_EQ(run.Out, ShownOnTerminal(screen));
-      if (c.Output) {
-        EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), Crlf(*c.Output));
-        EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), Crlf(c.Backup));
-      } else {
-        EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), input);
-        EXPECT_FALSE(FileExists(dir + "/DANE.BAK"));
-      }
-      EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
+// The backup, whenever the data file is replaced, is the file as the run found it: the
+// records the repairs dropped are in it.
+TEST_P(SortujRepairs, DamagedFilesGiveTheirMessagesFilesAndBackups) {
+  const RepairCase& c = GetParam();
+  for (bool silent : {false, true}) {
+    SCOPED_TRACE(silent ? "silent" : "not silent");
+    std::string dir = ScratchDir("sortuj-repair");
+    const std::string input = Crlf(c.Input);
+    WriteFileBytes(dir + "/DANE.DAT", input);
+    std::vector<std::string> args{"DANE"};
+    if (silent) args.push_back("/s");
+    ToolRun run = RunTool("sortuj", dir, args, std::string(c.Reports.size(), 'x'));
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, "");
+    std::string screen;
+    if (!silent) {
+      screen = std::string(CheckingText) + "\n";
+      for (const Report& r : c.Reports) screen += ReportText(r);
+      if (c.Output) screen += std::string(SortingText) + "\n\n" + c.CountLines;
+    } else if (c.Output) {
+      screen = "\n" + std::string(static_cast<std::size_t>(c.ProgressGroups), '\n');
     }
+    EXPECT_EQ(run.Out, ShownOnTerminal(screen));
+    if (c.Output) {
+      EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), Crlf(*c.Output));
+      EXPECT_EQ(ReadFileBytes(dir + "/DANE.BAK"), input);
+    } else {
+      EXPECT_EQ(ReadFileBytes(dir + "/DANE.DAT"), input);
+      EXPECT_FALSE(FileExists(dir + "/DANE.BAK"));
+    }
+    EXPECT_FALSE(FileExists(dir + "/@#$.@#$"));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Damage, SortujRepairs, ::testing::ValuesIn(Cases()), CaseName());
+
+}  // namespace
 
 TEST(SortujRepairs, LineEndsAndTheEndOfFileMarkAreReadAsDosDid) {
   struct Case {

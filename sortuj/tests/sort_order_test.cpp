@@ -60,20 +60,6 @@ Table MakeTable(const std::vector<std::string>& names) {
 
 }  // namespace
 
-TEST(SortujOrder, NamesCompareAsUnsignedBytesWithPrefixesFirst) {
-  struct Case {
-    std::string A, B;
-    bool Below;
-  } cases[] = {
-      {"a", "b", true},         {"b", "a", false},          {"a", "a", false},
-      {"Al", "Ala", true},      {"Ala", "Al", false},       {"", "a", true},
-      {"", "", false},          {"Z", "a", true},           {"z", "\x9c", true},  // ASCII below Ł
-      {"\x9c", "\xa1", true},   {"\xa1", "\x9c", false},    {"a\x00", "a", false},
-      {"a", std::string("a\0", 2), true},
-  };
-  for (const Case& c : cases) EXPECT_EQ(NameBelow(c.A, c.B), c.Below) << c.A << " / " << c.B;
-}
-
 TEST(SortujOrder, GroupsAndNamesComeOutInOrder) {
   struct Case {
     const char* Name;

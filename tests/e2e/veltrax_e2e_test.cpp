@@ -8,6 +8,8 @@
 namespace {
 
 const std::string DefaultConfig = "110011111100\r\n0\r\n7\r\n22\r\n";
+// The defaults without the title screen, for the runs that are about something else.
+const std::string NoTitleConfig = "010011111100\r\n0\r\n7\r\n22\r\n";
 
 std::string Veltrax(const std::string& args = "") {
   return BinDir() + "/veltrax" + (args.empty() ? "" : " " + args);
@@ -53,6 +55,7 @@ TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
   EXPECT_EQ(Line(screen, 3), "");
   EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
   t.SendKeys({"Enter"});
+  t.SendKeys({"Space", "Space"});  // the title screen's two pages (the defaults show it)
   ASSERT_TRUE(t.WaitFor("Koniec"));
   screen = t.Capture();
   EXPECT_EQ(Line(screen, 1).rfind("┌───", 0), 0u);
@@ -72,7 +75,7 @@ TEST_F(VeltraxE2E, FirstStartCreatesTheConfigurationAndShowsTheBar) {
 }
 
 TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   TmuxSession t(Dir, Veltrax());
   ASSERT_TRUE(t.WaitFor("Koniec"));
   t.SendKeys({"Left"});
@@ -99,7 +102,7 @@ TEST_F(VeltraxE2E, TheBarAndItsSubmenusFollowTheKeys) {
 }
 
 TEST_F(VeltraxE2E, UsageTextAndOtherSwitches) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   int code = -1;
   std::string out = RunCapture("cd '" + Dir + "' && " + Veltrax("/h") + " </dev/null", &code);
   EXPECT_EQ(code, 0);
@@ -148,7 +151,7 @@ TEST_F(VeltraxE2E, AnUnwritableDirectoryGetsTheRunTimeErrorReport) {
 }
 
 TEST_F(VeltraxE2E, ASignalPutsTheTerminalBack) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   for (const char* signal : {"TERM", "HUP", "INT", "QUIT"}) {
     TmuxSession t(Dir, Veltrax());
     ASSERT_TRUE(t.WaitFor("Koniec"));
@@ -157,12 +160,12 @@ TEST_F(VeltraxE2E, ASignalPutsTheTerminalBack) {
     EXPECT_NE(t.WaitForExit(), 0) << signal;
     EXPECT_EQ(t.Format("#{alternate_on}"), "0") << signal;
     EXPECT_EQ(t.Format("#{cursor_flag}"), "1") << signal;
-    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig) << "nothing saved";
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), NoTitleConfig) << "nothing saved";
   }
 }
 
 TEST_F(VeltraxE2E, ATooSmallTerminalGetsAMessageUntilItGrows) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   TmuxSession t(Dir, Veltrax(), 70, 20);
   ASSERT_TRUE(t.WaitFor("80 x 25"));
   EXPECT_EQ(t.Capture().find("Koniec"), std::string::npos);
@@ -186,7 +189,7 @@ TEST_F(VeltraxE2E, AConfigurationOrDataFileThatIsNoRegularFileNeverHoldsTheStart
   };
   for (const auto& c : cases) {
     std::string dir = ScratchDir("e2e-special");
-    if (c.FirstLine == badData) WriteFileBytes(dir + "/VELTRAX.CFG", DefaultConfig);
+    if (c.FirstLine == badData) WriteFileBytes(dir + "/VELTRAX.CFG", NoTitleConfig);
     RunCapture("cd '" + dir + "' && " + c.Make);
     TmuxSession t(dir, Veltrax(c.Args));
     EXPECT_EQ(t.WaitForExit(5000), 1) << c.What;
@@ -196,25 +199,25 @@ TEST_F(VeltraxE2E, AConfigurationOrDataFileThatIsNoRegularFileNeverHoldsTheStart
 }
 
 TEST_F(VeltraxE2E, WithoutATerminalItSaysSoAndEnds) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   int code = -1;
   std::string out = RunCapture("cd '" + Dir + "' && timeout 10 setsid -w " + Veltrax("DANE.DAT") +
                                    " </dev/null 2>&1 >/dev/null",
                                &code);
   EXPECT_EQ(code, 1);
   EXPECT_NE(out.find("brak terminala"), std::string::npos) << out;
-  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), NoTitleConfig);
 }
 
 TEST_F(VeltraxE2E, KeysThatEndEndTheProgramAsAHangUpWould) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   {
     // Keys from a pipe that ends at once: the terminal is put back, nothing saved.
     TmuxSession t(Dir, "(sleep 0.3; printf '\\r') | " + Veltrax() + "; echo rc=$?; sleep 30");
     ASSERT_TRUE(t.WaitFor("rc=1")) << t.Capture();
     EXPECT_EQ(t.Format("#{alternate_on}"), "0");
     EXPECT_EQ(t.Format("#{cursor_flag}"), "1");
-    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+    EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), NoTitleConfig);
   }
   // A terminal that goes away while hang-ups are ignored, as under nohup.
   WriteFileBytes(Dir + "/run.sh", "trap '' HUP\n" + Veltrax() + " </dev/tty &\necho $! > pid\nwait $!\necho $? > rc\n");
@@ -225,7 +228,7 @@ TEST_F(VeltraxE2E, KeysThatEndEndTheProgramAsAHangUpWould) {
   const bool ended = WaitForFileBytes(Dir + "/rc", "1\n", 5000);
   if (!ended) RunCapture("kill -9 $(cat '" + Dir + "/pid')");
   EXPECT_TRUE(ended);
-  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), DefaultConfig);
+  EXPECT_EQ(ReadFileBytes(Dir + "/VELTRAX.CFG"), NoTitleConfig);
 }
 
 TEST_F(VeltraxE2E, AStrippedInstallPassesItsSelfCheckAndAChangedFileIsCaught) {
@@ -236,7 +239,7 @@ TEST_F(VeltraxE2E, AStrippedInstallPassesItsSelfCheckAndAChangedFileIsCaught) {
   const std::string installed = prefix + "/bin/veltrax";
   const std::string bytes = ReadFileBytes(installed);
   ASSERT_LT(bytes.size(), ReadFileBytes(BinDir() + "/veltrax").size()) << "stripped";
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   const std::string warning = "Program mógł zostać zmieniony, np. przez wirusa.";
   for (const std::string& program : {installed, BinDir() + "/veltrax"}) {
     TmuxSession t(Dir, program);
@@ -261,7 +264,7 @@ TEST_F(VeltraxE2E, AStrippedInstallPassesItsSelfCheckAndAChangedFileIsCaught) {
 }
 
 TEST_F(VeltraxE2E, OptionsAndRatesSavedAreKeptAndTheShellComesBackToTheEndMenu) {
-  WriteFileBytes(Dir + "/VELTRAX.CFG", DefaultConfig);
+  WriteFileBytes(Dir + "/VELTRAX.CFG", NoTitleConfig);
   const std::string veltrax = "env -u COMSPEC SHELL=/bin/sh PS1='powloka> ' " + Veltrax();
   {
     TmuxSession t(Dir, veltrax);
@@ -278,7 +281,7 @@ TEST_F(VeltraxE2E, OptionsAndRatesSavedAreKeptAndTheShellComesBackToTheEndMenu) 
     t.SendKeys({"Up", "Right", "Down", "Enter"});
     ASSERT_TRUE(t.WaitFor("Stawki podatku VAT:  1%  6%  22%"));
     t.SendKeys({"Down", "Enter"});
-    const std::string saved = "111011111000\r\n1\r\n6\r\n22\r\nSTAR LC-20\r\n";
+    const std::string saved = "011011111000\r\n1\r\n6\r\n22\r\nSTAR LC-20\r\n";
     EXPECT_TRUE(WaitForFileBytes(Dir + "/VELTRAX.CFG", saved));
     t.SendKeys({"Escape", "Escape", "Escape"});
     EXPECT_EQ(t.WaitForExit(), 0);

@@ -43,7 +43,11 @@ std::string JoinCrlf(const Lines& lines) {
 
 std::string ScratchDir(const std::string& tag) {
   const char* base = std::getenv("TMPDIR");
-  std::string tmpl = std::string(base && *base ? base : "/tmp") + "/veltrax-" + tag + "-XXXXXX";
+  return ScratchDirBelow(base && *base ? base : "/tmp", tag);
+}
+
+std::string ScratchDirBelow(const std::string& base, const std::string& tag) {
+  std::string tmpl = base + "/veltrax-" + tag + "-XXXXXX";
   std::vector<char> buf(tmpl.begin(), tmpl.end());
   buf.push_back(0);
   if (!mkdtemp(buf.data())) return {};
@@ -73,6 +77,10 @@ std::vector<std::string> DirectoryNames(const std::string& dir) {
 }
 
 bool WaitForFileBytes(const std::string& path, const std::string& bytes, int timeoutMs) {
+  return WaitForFile(path, [&](const std::string& held) { return held == bytes; }, timeoutMs);
+}
+
+bool WaitForFile(const std::string& path, const std::function<bool(const std::string&)>& holds, int timeoutMs) {
   // Woken by each change in the file's directory; the watch is set before the first
   // look, so no change between the look and the wait is missed.
   std::string dir = std::filesystem::path(path).parent_path().string();
@@ -85,7 +93,7 @@ bool WaitForFileBytes(const std::string& path, const std::string& bytes, int tim
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   bool held = false;
   for (;;) {
-    held = FileExists(path) && ReadFileBytes(path) == bytes;
+    held = FileExists(path) && holds(ReadFileBytes(path));
     long long left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
     if (held || left <= 0) break;

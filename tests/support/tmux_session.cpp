@@ -55,6 +55,34 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+namespace {
+
+// libfaketime's preload library, empty when it is not installed.
+std::string FakeTimeLibrary() {
+#ifdef VELTRAX_FAKETIME_LIB
+  const std::string library = VELTRAX_FAKETIME_LIB;
+#else
+  const std::string library;
+#endif
+  return !library.empty() && access(library.c_str(), R_OK) == 0 ? library : std::string();
+}
+
+}  // namespace
+
+std::string FixedClockPrefix(const std::string& dateTime) {
+  const std::string library = FakeTimeLibrary();
+  if (library.empty()) return {};
+  return "LD_PRELOAD=" + Quote(library) + " FAKETIME=" + Quote("@" + dateTime) +
+         " FAKETIME_DONT_FAKE_MONOTONIC=1 ";
+}
+
+std::string FastClockPrefix(const std::string& dateTime, int speed) {
+  const std::string library = FakeTimeLibrary();
+  if (library.empty()) return {};
+  return "LD_PRELOAD=" + Quote(library) + " FAKETIME=" +
+         Quote("@" + dateTime + " x" + std::to_string(speed)) + " ";
+}
+
 std::string BinDir() {
 #ifdef VELTRAX_BIN_DIR
   return VELTRAX_BIN_DIR;

@@ -33,6 +33,14 @@ struct TmuxSession {
   void Resize(int columns, int rows);
 };
 
+// The environment assignments that make a command see this date and time from its start
+// on ("2001-12-24 10:00:00"): libfaketime preloaded, the steady clock left alone. A
+// prefix for a TmuxSession command; empty when the library is not installed.
+std::string FixedClockPrefix(const std::string& dateTime);
+// The same from that moment on, but every clock, the steady one included, and every timed
+// wait running `speed` times as fast (a minute's wait in a few seconds).
+std::string FastClockPrefix(const std::string& dateTime, int speed);
+
 // Runs a shell command line built from fixed test text; its standard output.
 std::string RunCapture(const std::string& command, int* exitCode = nullptr);
 std::string ReadFileBytes(const std::string& path);

@@ -96,7 +96,7 @@ ToolProcess StartTool(const std::string& program, const std::string& dir, const 
   ToolProcess tool;
   // Everything the child needs is made before the fork: between fork and exec it makes
   // only calls that are safe there.
-  std::string path = BinDir() + "/" + program;
+  std::string path = program.starts_with('/') ? program : BinDir() + "/" + program;
   std::vector<std::string> argStrings{path};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<std::string> envStrings = ChildEnvironment(env);

@@ -27,9 +27,9 @@ struct ToolProcess {
   std::string Out, Err;  // what it wrote so far
 };
 
-// `program` is the name of a program in BinDir(). env entries are "NAME=value", put in
-// place of the test's own entry of that name or added; asUid >= 0 runs it as that user
-// and group (a test running as root).
+// `program` is the name of a program in BinDir(), or an absolute path (a system tool).
+// env entries are "NAME=value", put in place of the test's own entry of that name or
+// added; asUid >= 0 runs it as that user and group (a test running as root).
 ToolProcess StartTool(const std::string& program, const std::string& dir, const std::vector<std::string>& args,
                       const std::vector<std::string>& env = {}, int asUid = -1);
 // Starts it, sends the keys (the bytes a terminal sends: "\r" Enter, "\x1b[3~" Del),

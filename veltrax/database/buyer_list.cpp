@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "platform/textfile.h"
 #include "veltrax/database/data_file_format.h"
+#include "veltrax/database/paged_list.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/database/pickers.h"
 #include "veltrax/kit/invoice_document.h"
@@ -87,8 +88,9 @@ void BrowseBuyers() {
   DrawFrameForPage(list);
   for (;;) {
     DrawRows(list, list.Current);
-    bool next = false, back = false;
-    switch (ReadKeyCode()) {
+    PageTurn turn = PageTurn::None;
+    const uint8_t key = ReadKeyCode();
+    switch (key) {
       case KeyEnter:
         InvoiceDocument.Buyer = Database.BuyerPage[list.Current];
         DrawRows(list, 0);
@@ -99,42 +101,13 @@ void BrowseBuyers() {
         DrawRows(list, 0);
         CloseDataFile(list.File, Database.DataFileName);
         return;
-      case KeyHome:
-        list.Current = 1;
-        break;
-      case KeyEnd:
-        list.Current = list.Page;
-        break;
-      case KeyDown:
-        if (list.Current < list.Page) {
-          ++list.Current;
-        } else if (list.Shown < Database.BuyerCount) {
-          list.Current = 1;
-          next = true;
-        }
-        break;
-      case KeyPgDn:
-        if (list.Shown < Database.BuyerCount) next = true;
-        else list.Current = list.Page;
-        break;
-      case KeyUp:
-        if (list.Current > 1) {
-          --list.Current;
-        } else if (list.Shown > BuyerPageSize) {
-          list.Current = BuyerPageSize;
-          back = true;
-        }
-        break;
-      case KeyPgUp:
-        if (list.Shown > BuyerPageSize) back = true;
-        else list.Current = 1;
-        break;
       default:
+        turn = MovePagedList(key, list.Current, list.Page, list.Shown, Database.BuyerCount, BuyerPageSize);
         break;
     }
-    if (next) ReadPage(list);
-    if (back) ReadPreviousPage(list);
-    if (next || back) DrawFrameForPage(list);
+    if (turn == PageTurn::Next) ReadPage(list);
+    if (turn == PageTurn::Previous) ReadPreviousPage(list);
+    if (turn != PageTurn::None) DrawFrameForPage(list);
     if (list.Current < 1) list.Current = 1;
   }
 }

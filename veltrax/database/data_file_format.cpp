@@ -47,12 +47,14 @@ std::optional<std::string> FindDataFile(std::string_view name) {
   return FindExisting(name);
 }
 
-void OpenDataFile(TextReader& r, const std::string& name) {
+int OpenDataFileReporting(TextReader& r, const std::string& name) {
   auto host = FindExisting(name);
-  if (!host) RunTimeError(DosFileNotFound, name);
   // Anything but a regular file (a FIFO, a device) is a file that can't be read.
-  int err = OpenRegularTextReader(r, *host);
-  if (err) RunTimeError(err, name);
+  return host ? OpenRegularTextReader(r, *host) : DosFileNotFound;
+}
+
+void OpenDataFile(TextReader& r, const std::string& name) {
+  if (int err = OpenDataFileReporting(r, name)) RunTimeError(err, name);
 }
 
 void CloseDataFile(TextReader& r, const std::string& name) {

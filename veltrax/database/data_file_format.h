@@ -56,5 +56,7 @@ std::optional<std::string> FindDataFile(std::string_view name);
 // Opens the named data file for reading from its start; a file that can't be opened
 // ends the program with the run-time error report, as any failed reset did.
 void OpenDataFile(TextReader& r, const std::string& name);
+// The same for a reader that reports the failure itself: the DOS error, 0 when open.
+int OpenDataFileReporting(TextReader& r, const std::string& name);
 // Closes it; a read that failed on the way ends the program the same way.
 void CloseDataFile(TextReader& r, const std::string& name);

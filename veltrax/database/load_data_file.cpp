@@ -1,5 +1,7 @@
 #include "veltrax/database/load_data_file.h"
 
+#include <utility>
+
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -44,12 +46,24 @@ struct TableLoad {
   }
 };
 
-void CountAndLoad(const std::string& fileName) {
+// What one reading of the file found, taken into the program only when the reading
+// went through, so that a read that fails leaves the last loaded file's picture whole.
+struct LoadedTables {
+  PartyRecord Sellers[MaxSellers + 1];      // 1-based
+  PartyRecord Creditors[MaxCreditors + 1];  // 1-based
+};
+
+// 0, or the DOS error of a reading that failed (only with ReadFailure::Return).
+int CountAndLoad(const std::string& fileName, ReadFailure onReadFailure) {
   TextReader r;
-  OpenDataFile(r, fileName);
+  if (const int err = OpenDataFileReporting(r, fileName)) {
+    if (onReadFailure == ReadFailure::EndProgram) RunTimeError(err, fileName);
+    return err;
+  }
   long counts[4] = {0, 0, 0, 0};  // sellers, buyers, goods, creditors
-  TableLoad sellers{SellerCode, Database.SellerTable, MaxSellers};
-  TableLoad creditors{CreditorCode, Database.CreditorTable, MaxCreditors};
+  LoadedTables loaded;
+  TableLoad sellers{SellerCode, loaded.Sellers, MaxSellers};
+  TableLoad creditors{CreditorCode, loaded.Creditors, MaxCreditors};
   while (!TextEof(r)) {
     const std::string_view line = ReadTextLineView(r, MaxTextLength);
     const char code = CodeOfLine(line);
@@ -64,7 +78,13 @@ void CountAndLoad(const std::string& fileName) {
     if (code || sellers.FieldsLeft) sellers.Take(line, code);
     if (code || creditors.FieldsLeft) creditors.Take(line, code);
   }
-  CloseDataFile(r, fileName);
+  if (onReadFailure == ReadFailure::EndProgram) {
+    CloseDataFile(r, fileName);
+  } else {
+    const int err = r.Error;
+    CloseTextReader(r);
+    if (err) return err;
+  }
 
   Database.SellerCount = static_cast<int32_t>(counts[0]);
   Database.BuyerCount = static_cast<int32_t>(counts[1]);
@@ -78,6 +98,11 @@ void CountAndLoad(const std::string& fileName) {
                       "Użyj programu SELEKCJA.EXE do skasowanie części zapisów."_mz);
   sellers.Finish(static_cast<int>(counts[0]));
   creditors.Finish(static_cast<int>(counts[3]));
+  // Entries above the count keep what an earlier load left there.
+  for (long k = 1; k <= counts[0] && k <= MaxSellers; ++k) Database.SellerTable[k] = std::move(loaded.Sellers[k]);
+  for (long k = 1; k <= counts[3] && k <= MaxCreditors; ++k)
+    Database.CreditorTable[k] = std::move(loaded.Creditors[k]);
+  return 0;
 }
 
 // A seller already on the invoice is never replaced; an empty field of the first seller
@@ -92,15 +117,16 @@ void TakeDefaultSeller() {
 
 }  // namespace
 
-void LoadDataFile(const std::string& fileName, bool runSorter, bool silent) {
+int LoadDataFile(const std::string& fileName, bool runSorter, bool silent, ReadFailure onReadFailure) {
   if (!FindDataFile(fileName)) {
     ReportMissingFile(Database.DataFileName);
     Database.DataFileName.clear();
-    return;
+    return 0;
   }
   if (runSorter) RunSorter(fileName, silent);
-  CountAndLoad(fileName);
+  if (const int err = CountAndLoad(fileName, onReadFailure)) return err;
   TakeDefaultSeller();
+  return 0;
 }
 
 std::string CompleteDataFileName(std::string_view parameter) {

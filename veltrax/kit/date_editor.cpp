@@ -30,6 +30,7 @@ void DrawDate(const CalendarDate& date, const DateEditorLayout& layout, int part
   DrawPart(date.Year, part == 3);
   ColourOnBlack(LightGreen);
   Write(" (" + Shell.DayNames[date.DayOfWeek % 7] + ") ");
+  ClrEol();  // a date that got shorter (10 to 9, "Po" to "N") leaves nothing behind
 }
 
 void ChangePart(CalendarDate& date, int part, int by) {

@@ -1,16 +1,13 @@
 #include "veltrax/kit/printer_kit.h"
 
 #include "platform/codepage.h"
-#include "platform/console.h"
 #include "platform/keyboard.h"
 #include "veltrax/kit/screen_kit.h"
 
 namespace {
 
 void ShowPrintError() {
-  DrawFrame(10, 10, 68, 12, LightRed, Red);
-  TextColor(White);
-  Write("  Bląd w druku. Sprawdż czy drukarka jest przygotowana."_mz);
+  DrawMessageBox(10, 10, 68, 12, BoxKind::Error, "  Bląd w druku. Sprawdż czy drukarka jest przygotowana."_mz);
   WaitAndDropKey();
   ClearWorkArea();
 }
@@ -58,6 +55,7 @@ void PrintLine(PrintTarget& target, std::string_view bytes) {
 
 bool CheckPrinterReady(PrintTarget& target) {
   if (TakePrinterError(target.Stream) == 0) return true;
+  AbandonPrinter(target.Stream);  // the printout stops here: nothing of it is delivered
   ShowPrintError();
   return false;
 }
@@ -68,9 +66,15 @@ bool ClosePrintTarget(PrintTarget& target) {
   return false;
 }
 
+void AbandonPrintTarget(PrintTarget& target) { AbandonPrinter(target.Stream); }
+
+std::string PadRight(std::string_view text, std::size_t width) {
+  std::string cell(text);
+  if (cell.size() < width) cell.append(width - cell.size(), ' ');
+  return cell;
+}
+
 void ShowPrintedMessage(std::string_view text, int boxRight) {
-  DrawFrame(10, 10, boxRight, 12, LightGreen, Green);
-  TextColor(White);
-  Write(text);
+  DrawMessageBox(10, 10, boxRight, 12, BoxKind::Confirmation, text);
   WaitAndDropKey();
 }

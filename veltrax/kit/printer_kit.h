@@ -2,6 +2,7 @@
 // strings of the printer model, the print target "LPT1" or "WYDRUK", the ready test after
 // a title line, and the boxes that tell the user how the printout went.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,12 +28,19 @@ void OpenPrintTarget(PrintTarget& target, std::string_view name);
 void PrintText(PrintTarget& target, std::string_view bytes);
 // The bytes and CR LF.
 void PrintLine(PrintTarget& target, std::string_view bytes = {});
-// Takes and clears the pending error of the target; on an error the print error box is
-// shown, a key waited for, and the result is false (the printout then stops).
+// Takes and clears the pending error of the target; on an error the printout is dropped
+// (nothing more of it reaches the target, a spooled job is never submitted), the print
+// error box is shown, a key waited for, and the result is false: the caller stops.
 bool CheckPrinterReady(PrintTarget& target);
 // Ends the printout. A failure since the last ready test (or in the close itself) gets
 // the print error box and false: a printout that did not reach its target is never
 // confirmed.
 bool ClosePrintTarget(PrintTarget& target);
+// Ends a printout that stops half-way (a ready test reported it failed): nothing more of
+// it is delivered, a spooled job is never submitted, and nothing more is said.
+void AbandonPrintTarget(PrintTarget& target);
+// A printout's cell: the text followed by blanks up to `width`; a longer text is kept
+// whole (the columns behind it then shift).
+std::string PadRight(std::string_view text, std::size_t width);
 // The confirmation box after a printout sent to LPT1.
 void ShowPrintedMessage(std::string_view text, int boxRight);

@@ -17,8 +17,7 @@ struct ShellRecord {
   std::string DayNames[7];
   uint8_t SelectedMenu = 1;  // 1..7
   bool MenuOpen = false;
-  uint8_t MenuCursor[7] = {0, 1, 1, 1, 1, 1, 1};  // 1..6
-  int FileManagerEntryCount = 25;
+  uint8_t MenuCursor[7] = {0, 1, 1, 1, 1, 1, 1};  // 1..6 (1: the file manager's highlighted row)
 };
 
 extern ShellRecord Shell;

@@ -58,6 +58,15 @@ void DrawBox(int x1, int y1, int x2, int y2, uint8_t fg, uint8_t bg, bool top, i
   }
 }
 
+void WriteKeyHelp(KeyHelp keys) {
+  for (const auto& [key, meaning] : keys) {
+    ColourOnBlack(Yellow);
+    Write(key);
+    ColourOnBlack(LightGreen);
+    Write(meaning);
+  }
+}
+
 }  // namespace
 
 void ColourOnBlack(uint8_t colour) {
@@ -100,22 +109,18 @@ bool WaitKeyOrSaver(bool saverEnabled, const std::string& homeDir) {
   const int64_t intoSecond = ClockNow().Hundredths * 10;
   int64_t saverAt = now - intoSecond + 60000;
   for (;;) {
-    std::optional<int64_t> deadline;
-    if (saverEnabled && Saver) deadline = saverAt;
-    if (WaitForKey(deadline)) return result;
-    if (Saver) {
-      Saver(homeDir);
-      result = true;
+    if (!saverEnabled || !Saver) {
+      WaitForKey(std::nullopt);  // false only without a keyboard: nothing to wait for then
+      return result;
     }
+    if (WaitForKey(saverAt)) return result;
+    Saver(homeDir);
+    result = true;
     saverAt += 3600000;
   }
 }
 
-void FailureBeep() {
-  Sound(100);
-  Delay(200);
-  NoSound();
-}
+void FailureBeep() { PlayTone(100, 200); }
 
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   if (highlighted) BlackOnColour(LightGreen);
@@ -123,16 +128,23 @@ void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour) {
   Write(text);
 }
 
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys) {
+void DrawKeyHelp(KeyHelp keys, bool afterLineBreak) {
+  ClearKeyHelp();
+  if (afterLineBreak) WriteLn();
+  WriteKeyHelp(keys);
+}
+
+void DrawKeyHelp(KeyHelp firstRow, KeyHelp secondRow) {
+  ClearKeyHelp();
+  WriteKeyHelp(firstRow);
+  GotoXY(1, 2);
+  WriteKeyHelp(secondRow);
+}
+
+void ClearKeyHelp() {
   Window(1, 24, 79, 25);
   ColourOnBlack(LightGreen);
   ClrScr();
-  for (const auto& [key, meaning] : keys) {
-    ColourOnBlack(Yellow);
-    Write(key);
-    ColourOnBlack(LightGreen);
-    Write(meaning);
-  }
 }
 
 void DrawMessageBox(int x1, int y1, int x2, int y2, BoxKind kind, std::string_view text) {

@@ -8,7 +8,7 @@
 
 // Colour numbers of the text-mode palette.
 enum Colour : uint8_t {
-  Black = 0, Green = 2, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
+  Black = 0, Green = 2, Cyan = 3, Red = 4, LightGrey = 7, DarkGrey = 8, LightBlue = 9,
   LightGreen = 10, LightRed = 12, Yellow = 14, White = 15,
 };
 
@@ -34,8 +34,14 @@ void FailureBeep();
 // A menu or list line: highlighted black on light green, else in its own colour.
 void WriteMenuItem(std::string_view text, bool highlighted, uint8_t colour);
 
-// Key-help line on rows 24-25: key names yellow, meanings light green.
-void DrawKeyHelp(std::initializer_list<std::pair<std::string_view, std::string_view>> keys);
+// Key-help line on rows 24-25: key names yellow, meanings light green. After a line
+// break the help stands on row 25 alone.
+using KeyHelp = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+void DrawKeyHelp(KeyHelp keys, bool afterLineBreak = false);
+// Help in two rows, the second one from the start of row 25.
+void DrawKeyHelp(KeyHelp firstRow, KeyHelp secondRow);
+// Rows 24-25 blanked, as a form leaves them.
+void ClearKeyHelp();
 
 enum class BoxKind { Error, Confirmation };
 // A message box: errors light red frame on red, confirmations light green on green,

@@ -5,7 +5,6 @@
 #include "platform/dos.h"
 #include "platform/numbers.h"
 #include "platform/rewrite.h"
-#include "platform/sysio.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/config_messages.h"
 
@@ -26,29 +25,23 @@ void WriteOptionsAndRates(TextWriter& w, const SettingsRecord& s) {
   for (int i = 1; i <= RateCount; ++i) WriteTextLine(w, std::to_string(s.VatRates[i]));
 }
 
-// The new file is written beside the old one, synced, and takes its name by a rename: a
-// failure or a kill at any moment leaves the old settings or the new ones, never an empty
-// file that the next start would refuse. A failure keeps the old file and ends the program
-// with the run-time error report.
+// The new file is written beside the old one, synced, and takes its name by a rename, as
+// the tools replace a data file: a failure or a kill at any moment leaves the old settings
+// or the new ones, never an empty file that the next start would refuse. A failure keeps
+// the old file and ends the program with the run-time error report.
 void ReplaceConfigFile(const SettingsRecord& s, bool withPrinterLine) {
   const std::string name = UpperAscii(s.ConfigFileName);
   const std::string hostPath = HostPathForWrite(name);
-  const std::string tempPath = hostPath + ".tmp";
-  TextWriter w;
-  int err = CreateRewriteTemp(w, tempPath, hostPath);
-  if (!err) {
-    WriteOptionsAndRates(w, s);
-    if (withPrinterLine) WriteTextLine(w, s.PrinterName);
-    err = SyncTextWriter(w);
-  }
-  const int closeErr = CloseTextWriter(w);
-  if (!err) err = closeErr;
-  std::string failedFile;
-  if (!err) err = ReplaceWithoutBackup(tempPath, hostPath, failedFile);
-  if (err) {
-    SysUnlink(tempPath.c_str());
-    RunTimeError(err, name);
-  }
+  // The temporary file is the tools' own: never while one of them works in the directory.
+  DirectoryLock lock;
+  if (int err = LockForAppend(lock, hostPath)) RunTimeError(err, name);
+  DataRewrite rewrite;
+  BeginRewrite(rewrite, hostPath);
+  WriteOptionsAndRates(rewrite.Temp, s);
+  if (withPrinterLine) WriteTextLine(rewrite.Temp, s.PrinterName);
+  FinishRewriteTemp(rewrite);
+  ReplaceWithoutBackup(rewrite);
+  Unlock(lock);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/kit/settings.h"
-#include "veltrax/shell/clock_entry.h"
+#include "veltrax/shell/clock_screen.h"
 #include "veltrax/shell/dos_shell.h"
 #include "veltrax/shell/end_menu_boxes.h"
 
@@ -70,7 +70,7 @@ void EndMenu() {
             AuthorBox();
             break;
           default:
-            EndMenuClock();
+            RunClock(1, Shell.HomeDir);
             ReadKey();  // the key that ended the clock
             return;
         }

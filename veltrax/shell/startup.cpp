@@ -8,14 +8,17 @@
 #include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/database_state.h"
+#include "veltrax/database/data_file_format.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/kit/invoice_document.h"
+#include "veltrax/shell/clock_screen.h"
 #include "veltrax/shell/main_menu.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/shell/self_check.h"
 #include "veltrax/kit/settings.h"
 #include "veltrax/kit/transfer_order.h"
+#include "veltrax/shell/title_screen.h"
 
 namespace {
 
@@ -44,10 +47,9 @@ bool IsHelpRequest(std::string_view p) { return p == "/?" || p == "/h" || p == "
 // among them) would stop the program with a run-time error while it is counted; it is
 // reported as a bad parameter.
 bool UnreadableDataFile(const std::string& name) {
-  auto host = FindExisting(name);
-  if (!host) return false;  // missing: the loader says so
+  if (!FindExisting(name)) return false;  // missing: the loader says so
   TextReader r;
-  int err = OpenRegularTextReader(r, *host);
+  int err = OpenDataFileReporting(r, name);
   CloseTextReader(r);
   return err != 0;
 }
@@ -66,11 +68,10 @@ void ShowUsage(std::string_view major, std::string_view minor) {
 void StartProgram(int argc, char** argv) {
   const std::string parameter = argc > 1 ? argv[1] : "";
   // The usage text is plain lines; everything else needs the terminal's screen and keys.
-  if (!HaveTerminal() && !IsHelpRequest(parameter))
+  if (!HaveKeyboard() && !IsHelpRequest(parameter))
     ExitWithErrorLine("VELTRAX: brak terminala. Program pracuje na ekranie i z klawiaturą terminala."_mz, 1);
   SetKeyboardEndAction(EndWithoutKeyboard);
   CheckOwnExecutable();
-  Shell.FileManagerEntryCount = 25;
   Shell.StartDir = GetCurrentDir();
   Shell.HomeDir = Shell.StartDir;
   const CalendarDate today = ReadTodayDate();
@@ -103,6 +104,11 @@ void StartProgram(int argc, char** argv) {
     }
     LoadDataFile(Database.DataFileName, true, false);
   }
+
+  // The font and the driver are built in, so nothing can fail to register; the clock
+  // becomes the key wait's saver here.
+  SetSaverHook([](const std::string& homeDir) { RunClock(0, homeDir); });
+  if (Settings.Options[ShowTitle]) TitleScreen(Shell.HomeDir, VersionMajor, VersionMinor);
 
   EnterTextMode();
   ColourOnBlack(Black);

@@ -78,6 +78,35 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
+TEST(KeyDecoder, CharactersTheCodePageLacksAreRefusedNeverPassedOnAsAnotherByte) {
+  const struct {
+    const char* Name;
+    std::string Bytes, Dos;
+    int Refused;
+  } cases[] = {
+      {"Polish letters", "\xc4\x85\xc5\xbc\xc5\x81", "\x86\xa7\x9c", 0},
+      {"a code page 437 letter", "\xc3\xa9", "\x82", 0},
+      {"euro sign between letters", "a\xe2\x82\xac" "b", "ab", 1},
+      {"Cyrillic", "\xd0\xb6", "", 1},
+      {"emoji", "\xf0\x9f\x98\x80" "x", "x", 1},
+      // The screen shows control bytes with these glyphs; typed, they are no Enter or Esc.
+      {"note glyph of CR", "\xe2\x99\xaa", "", 1},
+      {"arrow glyph of ESC", "\xe2\x86\x90", "", 1},
+      {"a Latin-2 byte, no UTF-8", "\xb1" "a", "a", 1},
+      {"overlong slash", "\xc0\xaf", "", 1},
+      {"character cut short by a letter", "\xc5" "a", "a", 1},
+      {"character cut short at the end", "\xc5", "", 1},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    EXPECT_EQ(Decode(c.Bytes, d), c.Dos) << c.Name;
+    std::deque<uint8_t> keys;
+    FeedKeyBytes(d, c.Bytes, 1000, keys);
+    ExpireKeyDecoder(d, 1000 + d.EscDelayMs, keys);
+    EXPECT_EQ(d.Refused, c.Refused) << c.Name;
+  }
+}
+
 TEST(KeyDecoder, LoneEscWaitsForTheDelayThenIsEsc) {
   KeyDecoder d;
   std::deque<uint8_t> keys;

@@ -1,6 +1,7 @@
 #include "veltrax/shell/main_menu.h"
 
 #include "platform/codepage.h"
+#include "platform/graphics/framebuffer.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/kit/settings.h"
 #include "veltrax/shell/startup.h"
@@ -93,8 +94,8 @@ TEST_F(MainMenuTest, SubmenusOpenCloseAndPassToTheirNeighbours) {
   Backend.Keys("\r");  // opens " Pliki "
   EXPECT_EQ(Start(), -1);
   EXPECT_TRUE(Shell.MenuOpen);
-  EXPECT_EQ(ScreenText(4, 2, 1), "\xB3");  // its drop-down hangs under the bar
-  EXPECT_EQ(ScreenText(6, 2, 1), "\xC0");
+  EXPECT_EQ(ScreenText(4, 1, 1), "\xB3");  // the file list hangs under the bar
+  EXPECT_EQ(ScreenText(23, 1, 1), "\xC0");
 
   ResetProgramState();
   ResetConsole();
@@ -112,19 +113,46 @@ TEST_F(MainMenuTest, SubmenusOpenCloseAndPassToTheirNeighbours) {
 }
 
 TEST_F(MainMenuTest, TheSaverOnTheBarDropsItsKey) {
-  static int runs = 0;
-  SetSaverHook([](const std::string&) {
-    ++runs;
-    WaitForKey(std::nullopt);
-  });
+  PutFile("VELTRAX.CFG", "010011111100\r\n0\r\n7\r\n22\r\n");  // no title, the saver on
+  Backend.GraphicsAvailable = true;
   Backend.Pause(61000);
   Backend.Keys("\r");  // ends the clock, dropped: the menu stays closed
   EXPECT_EQ(Start(), -1);
-  SetSaverHook(nullptr);
-  // The first clock ended with Enter, which was dropped; with no more keys the next
-  // one starts a minute later.
-  EXPECT_EQ(runs, 2);
+  // The first clock came a minute after the bar was shown and ended with Enter, which was
+  // dropped; with no more keys the next one came a minute later, in the saver's grey.
+  EXPECT_EQ(Backend.GraphicsStarts, 2);
+  EXPECT_EQ(Backend.FrameTimesMs.front(), 60000);
   EXPECT_FALSE(Shell.MenuOpen);
+  EXPECT_EQ(Row(2), "│  Pliki  Konfiguracja      Baza danych  Opcje  Faktura  Przelew      Koniec  │ ");
+  EXPECT_EQ(GetPixel(*Backend.LastFrame, 160, 240), DarkGrey);
+}
+
+TEST_F(MainMenuTest, TheTitleComesBeforeTheBarWhenItsOptionIsOn) {
+  const std::string titleOnly = "100011111100\r\n0\r\n7\r\n22\r\n", neither = "000011111100\r\n0\r\n7\r\n22\r\n";
+  PutFile("VELTRAX.CFG", titleOnly);
+  Backend.GraphicsAvailable = true;
+  Backend.Keys("ab");  // the first page, the second page
+  Backend.Keys(HeadlessBackend::Ext(Right));
+  EXPECT_EQ(Start(), -1);
+  EXPECT_EQ(Backend.GraphicsStarts, 1);
+  EXPECT_FALSE(Backend.GraphicsOn);
+  EXPECT_EQ(Highlighted(), 2);  // the arrow after the title reached the bar
+
+  // Off: straight to the bar. Without a graphics adapter: the beep, then the bar.
+  for (bool adapter : {true, false}) {
+    ResetProgramState();
+    ResetConsole();
+    Backend.GraphicsStarts = 0;
+    Backend.GraphicsAvailable = adapter;
+    RecordedTones().clear();
+    PutFile("VELTRAX.CFG", adapter ? neither : titleOnly);
+    Backend.Keys(HeadlessBackend::Ext(Right));
+    EXPECT_EQ(Start(), -1);
+    EXPECT_EQ(Backend.GraphicsStarts, 0);
+    EXPECT_EQ(Highlighted(), 2);
+    const std::vector<Tone> tones = adapter ? std::vector<Tone>{} : std::vector<Tone>{{100, 200}};
+    EXPECT_EQ(RecordedTones(), tones);
+  }
 }
 
 TEST_F(MainMenuTest, UsageTextAfterTheConfigurationWasRead) {
@@ -143,7 +171,7 @@ TEST_F(MainMenuTest, UsageTextAfterTheConfigurationWasRead) {
 }
 
 TEST_F(MainMenuTest, WithoutATerminalOnlyTheUsageTextIsGiven) {
-  Backend.Terminal = false;
+  Backend.Keyboard = false;
   EXPECT_EQ(Start(), 1);
   EXPECT_EQ(Backend.LineOutput, "");
   EXPECT_EQ(Start({"/h"}), 0);

@@ -1,0 +1,3 @@
+#include "ordan2/ordan2_state.h"
+
+Ordan2State Ordan2;
