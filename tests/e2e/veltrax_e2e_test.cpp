@@ -305,30 +305,32 @@ TEST_F(VeltraxE2E, OptionsAndRatesSavedAreKeptAndTheShellComesBackToTheEndMenu) 
             std::string::npos)
       << screen;
   EXPECT_EQ(t.Format("#{alternate_on}"), "0");
-  t.SendText("echo wynik-$((6*7)); pwd");
-  t.SendKeys({"Enter"});
+  const auto type = [&t](const std::string& line) {
+    t.SendText(line);
+    t.SendKeys({"Enter"});
+  };
+  // The terminal's foreground job runs the command: the keys of the terminal reach it.
+  const auto foregroundIs = [&t](const std::string& command) {
+    for (int i = 0; i < 200 && t.Format("#{pane_current_command}") != command; ++i) usleep(25000);
+    return t.Format("#{pane_current_command}") == command;
+  };
+  type("echo wynik-$((6*7)); pwd");
   ASSERT_TRUE(t.WaitFor("wynik-42\n" + Dir));
-  t.SendText("sleep 30");
-  t.SendKeys({"Enter"});
-  usleep(300000);
+  type("sleep 30");
+  ASSERT_TRUE(foregroundIs("sleep"));
   t.SendKeys({"C-c"});
-  t.SendText("echo po-przerwaniu");
-  t.SendKeys({"Enter"});
+  type("echo po-przerwaniu");
   ASSERT_TRUE(t.WaitFor("\npo-przerwaniu")) << t.Capture();
-  t.SendText("sleep 30");
-  t.SendKeys({"Enter"});
-  usleep(300000);
+  type("sleep 30");
+  ASSERT_TRUE(foregroundIs("sleep"));
   t.SendKeys({"C-z"});
   ASSERT_TRUE(t.WaitFor("Stopped")) << t.Capture();
-  t.SendText("fg");
-  t.SendKeys({"Enter"});
-  usleep(300000);
+  type("fg");
+  ASSERT_TRUE(foregroundIs("sleep"));
   t.SendKeys({"C-c"});
-  t.SendText("echo po-zadaniu");
-  t.SendKeys({"Enter"});
+  type("echo po-zadaniu");
   ASSERT_TRUE(t.WaitFor("\npo-zadaniu")) << t.Capture();
-  t.SendText("exit");
-  t.SendKeys({"Enter"});
+  type("exit");
   for (int i = 0; i < 100 && !HighlightedAt(t, " KONIEC "); ++i) usleep(50000);
   EXPECT_TRUE(HighlightedAt(t, " KONIEC ")) << t.Capture();
   screen = t.Capture();

@@ -76,10 +76,10 @@ void EndMenu() {
         }
         break;
       case KeyDown:
-        current = current >= LineCount ? 1 : current + 1;
+        current = CycleNext(current, LineCount);
         break;
       case KeyUp:
-        current = current <= 1 ? LineCount : current - 1;
+        current = CyclePrevious(current, LineCount);
         break;
       default:
         if (LeaveSubmenuOnKey(k)) return;

@@ -78,10 +78,10 @@ void OptionsScreen() {
           }
           break;
         case KeyDown:
-          current = current >= SaveLine ? 1 : current + 1;
+          current = static_cast<uint8_t>(CycleNext(current, SaveLine));
           break;
         case KeyUp:
-          current = current <= 1 ? SaveLine : current - 1;
+          current = static_cast<uint8_t>(CyclePrevious(current, SaveLine));
           break;
         default:
           if (LeaveSubmenuOnKey(k)) return;

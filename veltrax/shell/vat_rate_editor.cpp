@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "veltrax/kit/menu_bar.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/kit/settings.h"
@@ -37,8 +38,7 @@ void VatRateEditor() {
       case KeyEnter:
       case KeyEsc:
       case KeySpace:
-        ClearWorkArea();
-        Shell.MenuOpen = false;
+        CloseEditor();
         return;
       case KeyUp:
         if (rate < HighestRate) ++rate;
@@ -47,11 +47,11 @@ void VatRateEditor() {
         if (rate > 0) --rate;
         break;
       case KeyLeft:
-        current = current <= 1 ? RateCount : current - 1;
+        current = CyclePrevious(current, RateCount);
         Shell.MenuOpen = true;
         break;
       case KeyRight:
-        current = current >= RateCount ? 1 : current + 1;
+        current = CycleNext(current, RateCount);
         Shell.MenuOpen = true;
         break;
       default:
