@@ -194,6 +194,19 @@ TEST_F(EndMenuTest, TheClockWithoutGraphicsBeepsAndItsKeyIsRead) {
   EXPECT_FALSE(KeyPressed());
 }
 
+TEST_F(EndMenuTest, TheClockRunsUntilAKeyWhichIsThenRead) {
+  Backend.GraphicsAvailable = true;
+  Backend.Keys(EnterOn(6));
+  Backend.Pause(3000);
+  Backend.Keys("z");
+  EXPECT_EQ(Run(EndMenu), -2);
+  EXPECT_EQ(Backend.GraphicsStarts, 1);
+  EXPECT_FALSE(Backend.GraphicsOn);
+  EXPECT_TRUE(RecordedTones().empty());
+  EXPECT_TRUE(Open);
+  EXPECT_FALSE(KeyPressed());
+}
+
 TEST_F(EndMenuTest, TheSaverReturnsWithTheMenuOpen) {
   SetSaverHook([](const std::string&) { WaitForKey(std::nullopt); });
   Backend.Keys(Ext(Down));
