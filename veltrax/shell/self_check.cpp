@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
-#include "platform/textfile.h"
+#include "platform/whole_file.h"
 #include "veltrax/shell/self_stamp.h"
 
 // The build writes the fingerprint over the zeros (buildtools/stamp_image). Still zeros
@@ -20,7 +20,7 @@ void CheckOwnExecutable() {
   for (std::size_t i = 0; i < SelfStampDigits; ++i) stamp += VeltraxSelfStamp[SelfStampMarker.size() + i];
   if (stamp == std::string(SelfStampDigits, '0')) return;
   std::string bytes;
-  if (!ReadWholeFile(ExecutablePath(), bytes)) return;
+  if (ReadFileBytes(ExecutablePath(), bytes) != 0) return;  // nothing to compare with
   const std::size_t at = FindSelfStamp(bytes);
   if (at != std::string::npos && SelfStampFor(bytes, at) == stamp) return;
   WriteLn("Rozmiar pliku programu VELTRAX jest inny niż po kompilacji."_mz);
