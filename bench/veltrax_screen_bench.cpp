@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +130,12 @@ int main(int argc, char** argv) {
     kill(pid, SIGKILL);
     return 1;
   }
+
+  // A new size makes the program send its whole screen again (the bar screen, nothing open).
+  winsize larger{30, 100, 0, 0};
+  ioctl(master, TIOCSWINSZ, &larger);
+  std::size_t repaint = Drain(master, 300).size();
+  std::printf("bytes of a full repaint of the bar screen: %zu (target < 1024)\n", repaint);
 
   double before = CpuSeconds(pid);
   auto t0 = std::chrono::steady_clock::now();

@@ -8,6 +8,10 @@ enum class ChildScreen {
   Terminal,  // the child has the terminal (normal screen) while the program waits
   Shared,    // the child draws onto the screen the program shows; repainted afterwards
   Captured,  // the child's output is collected (its keyboard is empty)
+  // An interactive shell: the terminal as Terminal, the child in a process group of its
+  // own that is the terminal's foreground, so that its job control works and Ctrl-C or
+  // Ctrl-Z reach it and not the waiting program.
+  Interactive,
 };
 
 struct ChildRun {
@@ -22,3 +26,6 @@ std::optional<std::string> FindProgram(const std::string& name, const std::vecto
 
 ChildRun RunChildProgram(const std::string& hostPath, const std::vector<std::string>& args,
                          ChildScreen screen);
+
+// The user's command interpreter: COMSPEC where it is set, else SHELL, else /bin/sh.
+std::string CommandInterpreter();

@@ -170,6 +170,8 @@ void PresentScreen() {
 
 void InvalidateScreen() { Console.RepaintAll = true; }
 
+bool HaveKeyboard() { return DefaultBackend && DefaultBackend->HasKeyboard(); }
+
 std::string ScreenText(int row, int column, int length) {
   std::string out;
   for (int x = column; x < column + length && x <= ScreenColumns; ++x)

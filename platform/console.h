@@ -58,6 +58,10 @@ void Write(long number);
 // Ends the line with CR LF on the screen, with LF alone in line mode (stdout).
 void WriteLn(std::string_view mazovia = {});
 
+// False when no key can come from anywhere: the program has no terminal, and its standard
+// input is no pipe or file of keys either.
+bool HaveKeyboard();
+
 // Sends what changed to the display (done before every key wait).
 void PresentScreen();
 // The next PresentScreen sends the whole screen (after a child program drew on it).

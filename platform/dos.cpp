@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "platform/drives.h"
 
 namespace {
@@ -42,6 +43,18 @@ void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
   }
   RunExitRestores();
   std::fflush(stdout);
+  std::exit(code);
+}
+
+[[noreturn]] void ExitWithErrorLine(std::string_view mazovia, int code) {
+  if (ExitHook) {
+    ExitHook(code);
+    std::abort();
+  }
+  RunExitRestores();
+  std::fflush(stdout);
+  const std::string line = MazoviaToUtf8(mazovia) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
   std::exit(code);
 }
 
@@ -194,11 +207,23 @@ std::string HostPathForWrite(std::string_view dosPath) {
   return r ? *r : *host;
 }
 
-bool RegularFileExists(std::string_view dosPath) {
+namespace {
+std::optional<mode_t> ModeOf(std::string_view dosPath) {
   auto p = FindExisting(dosPath);
-  if (!p) return false;
   struct stat st;
-  return stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (!p || stat(p->c_str(), &st) != 0) return std::nullopt;
+  return st.st_mode;
+}
+}  // namespace
+
+bool RegularFileExists(std::string_view dosPath) {
+  auto mode = ModeOf(dosPath);
+  return mode && S_ISREG(*mode);
+}
+
+bool SpecialFileExists(std::string_view dosPath) {
+  auto mode = ModeOf(dosPath);
+  return mode && !S_ISREG(*mode) && !S_ISDIR(*mode);
 }
 
 std::string ExecutablePath() {

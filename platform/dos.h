@@ -15,6 +15,8 @@
 
 // Ends the program; the terminal is put back first.
 [[noreturn]] void ExitProgramWithCode(int code);
+// The same with a line on standard error, for a program that can't run at all.
+[[noreturn]] void ExitWithErrorLine(std::string_view mazovia, int code);
 // Tests replace the end of the process (the hook must not return); nullptr: exit.
 void SetExitHook(void (*hook)(int code));
 
@@ -45,6 +47,9 @@ std::string HostPathForWrite(std::string_view dosPath);
 
 // True when the name is an existing regular file (DOS: normal and system files).
 bool RegularFileExists(std::string_view dosPath);
+// True when the name is an existing entry that is neither a regular file nor a directory
+// (a FIFO, a device, a socket, or a link to one of them).
+bool SpecialFileExists(std::string_view dosPath);
 
 // Directory of the running executable (host form, no trailing slash).
 std::string ExecutableDir();

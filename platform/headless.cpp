@@ -53,7 +53,7 @@ bool HeadlessBackend::WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64
     Clock.Ms += s.PauseMs;
     Script.pop_front();
   }
-  if (pollOnly) return false;
+  if (pollOnly || InputEnds) return false;
   if (!ScriptEndedAtMs) ScriptEndedAtMs = Clock.Ms;
   if (deadlineMs && *deadlineMs - *ScriptEndedAtMs <= IdleLimitMs) {
     Clock.Ms = *deadlineMs;

@@ -32,6 +32,8 @@ struct HeadlessBackend : ScreenBackend {
   int Presents = 0;
   int Bells = 0;
   int ChildRuns = 0;
+  bool InputEnds = false;   // the keys end with the script instead of ending the test
+  bool Keyboard = true;     // false: as if started without a terminal or keys on the input
   // Once the script has run out, waits with a deadline may pass this much fake time
   // before the run counts as stuck (ScriptExhausted), so a timed loop can't hang a test.
   int64_t IdleLimitMs = 120000;
@@ -54,9 +56,13 @@ struct HeadlessBackend : ScreenBackend {
   void Present(ConsoleState&) override { ++Presents; }
   void WriteLine(std::string_view mazovia, uint8_t) override { LineOutput.append(mazovia); }
   bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) override;
+  bool KeyInputEnded() const override { return InputEnds && Script.empty(); }
+  bool HasKeyboard() const override { return Keyboard; }
   void Bell() override { ++Bells; }
   void SuspendForChild(bool) override { ++ChildRuns; }
   void ResumeAfterChild() override {}
+  void HandTerminalTo(int) override {}
+  void TakeTerminalBack() override {}
   bool StartGraphics() override;
   void PresentGraphics(const Framebuffer& picture) override;
   void EndGraphics() override { GraphicsOn = false; }

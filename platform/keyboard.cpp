@@ -7,14 +7,28 @@
 
 namespace {
 std::deque<uint8_t> KeyBuffer;
+void (*EndAction)() = nullptr;
+
+// True when keys may still come; otherwise the end action runs (when there is one).
+bool KeysMayCome(const ScreenBackend* b) {
+  if (b && !b->KeyInputEnded()) return true;
+  if (EndAction) EndAction();
+  return false;
 }
+}  // namespace
+
+void SetKeyboardEndAction(void (*action)()) { EndAction = action; }
 
 bool WaitForKey(std::optional<int64_t> deadlineMs) {
   while (KeyBuffer.empty()) {
     PresentScreen();
     ScreenBackend* b = ActiveScreenBackend();
-    if (!b) return false;
-    if (!b->WaitForKeys(KeyBuffer, deadlineMs)) return !KeyBuffer.empty();
+    if (!KeysMayCome(b)) return false;
+    if (!b->WaitForKeys(KeyBuffer, deadlineMs)) {
+      // An ended input returns at once: that is no deadline reached.
+      if (KeyBuffer.empty()) KeysMayCome(b);
+      return !KeyBuffer.empty();
+    }
   }
   return true;
 }
@@ -22,9 +36,10 @@ bool WaitForKey(std::optional<int64_t> deadlineMs) {
 bool KeyPressed() {
   if (!KeyBuffer.empty()) return true;
   ScreenBackend* b = ActiveScreenBackend();
-  if (!b) return false;
+  if (!KeysMayCome(b)) return false;
   // A zero wait: whatever has arrived by now.
   b->WaitForKeys(KeyBuffer, int64_t{-1});
+  if (KeyBuffer.empty()) KeysMayCome(b);
   return !KeyBuffer.empty();
 }
 

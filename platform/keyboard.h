@@ -17,3 +17,9 @@ void WaitAndDropKey();
 uint8_t ReadKeyCode();
 // Drops everything in the buffer (tests).
 void ClearKeyBuffer();
+
+// What happens when no key can come any more (a pipe at its end, a terminal gone while
+// hang-ups are ignored). Without an action the waits return at once and ReadKey gives Esc,
+// so that a tool's loops end; an interactive program, whose loops would go round for ever,
+// gives an action that ends it. The action does not return.
+void SetKeyboardEndAction(void (*action)());

@@ -30,11 +30,19 @@ struct ScreenBackend {
   // deadline) and appends them to keys as DOS delivers them (0 + scan code for
   // extended keys). Returns false when the deadline passed without a key.
   virtual bool WaitForKeys(std::deque<uint8_t>& keys, std::optional<int64_t> deadlineMs) = 0;
+  // True once no key can come any more (a pipe at its end, a terminal that hung up).
+  virtual bool KeyInputEnded() const = 0;
+  // False when no key can come from anywhere (no terminal, no pipe or file of keys).
+  virtual bool HasKeyboard() const = 0;
   virtual void Bell() = 0;
   // Before and after a child program that uses the terminal itself. With shareScreen the
   // child draws onto the screen shown now (the program repaints it all afterwards).
   virtual void SuspendForChild(bool shareScreen) = 0;
   virtual void ResumeAfterChild() = 0;
+  // A child in a process group of its own (an interactive shell) gets the terminal's
+  // foreground, and the program's group takes it back when the child ends or stops.
+  virtual void HandTerminalTo(int processGroup) = 0;
+  virtual void TakeTerminalBack() = 0;
   // Graphics: the 640 x 480 picture in place of the text screen. False when this display
   // can't show a picture (there is no graphics adapter); nothing changes then.
   virtual bool StartGraphics() = 0;

@@ -65,22 +65,35 @@ bool Refill(TextReader& r) {
 }
 }  // namespace
 
-int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ) {
+namespace {
+
+int OpenReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ, bool regularOnly) {
   CloseTextReader(r);
   r = TextReader{};
   r.Name = hostPath;
   r.StopAtCtrlZ = stopAtCtrlZ;
-  int fd = SysOpen(hostPath.c_str(), O_RDONLY | O_CLOEXEC, 0);
+  int fd = SysOpen(hostPath.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK : 0), 0);
   if (fd < 0) return DosErrorFromErrno(errno);
   struct stat st;
   const bool known = fstat(fd, &st) == 0;
-  if (known && S_ISDIR(st.st_mode)) {
+  if ((known && S_ISDIR(st.st_mode)) || (regularOnly && !(known && S_ISREG(st.st_mode)))) {
     close(fd);
     return DosAccessDenied;
   }
+  if (regularOnly) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   r.Fd = fd;
   if (known && S_ISREG(st.st_mode) && st.st_size > 0) r.SizeAtOpen = static_cast<std::size_t>(st.st_size);
   return DosOk;
+}
+
+}  // namespace
+
+int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ) {
+  return OpenReader(r, hostPath, stopAtCtrlZ, false);
+}
+
+int OpenRegularTextReader(TextReader& r, const std::string& hostPath) {
+  return OpenReader(r, hostPath, true, true);
 }
 
 void ReadRestOfText(TextReader& r) {

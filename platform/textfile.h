@@ -34,6 +34,10 @@ struct TextReader {
 };
 
 int OpenTextReader(TextReader& r, const std::string& hostPath, bool stopAtCtrlZ = true);
+// The same for a file that must be a regular one: it is opened without blocking, so that
+// a FIFO or a device under its name never holds the program up, and refused (access
+// denied) when it is anything else.
+int OpenRegularTextReader(TextReader& r, const std::string& hostPath);
 // Reads one line into `line` (an empty text at end of file). Lines longer than
 // maxLength are cut there and the rest of the line is skipped.
 void ReadTextLine(TextReader& r, std::string& line, std::size_t maxLength = MaxTextLength);

@@ -28,6 +28,85 @@ bool BridgeGap(std::string& out, const RendererState& state, const Cell (&row)[S
 
 bool CursorVisible(const ConsoleState& console) { return console.CursorStart <= console.CursorEnd; }
 
+bool Blank(const Cell& c) { return c.Char == ' ' || c.Char == 0; }
+
+// What the terminal shows: the text colour of a blank shows nowhere.
+bool LooksSame(const Cell& a, const Cell& b) {
+  return a == b || (Blank(a) && Blank(b) && (a.Attr >> 4) == (b.Attr >> 4));
+}
+
+bool Shows(const RendererState& state, int y, int x, const Cell& cell) {
+  return state.Known[y - 1][x - 1] && LooksSame(state.Sent[y - 1][x - 1], cell);
+}
+
+// Erases fill with the current background only where the terminal says so, and a
+// background shown reversed (no colours) is not one an erase would fill with.
+bool CanErase(const RendererState& state, PaletteMode palette) {
+  return state.BackColourErase && palette != PaletteMode::Mono;
+}
+
+// A blank is sent in the background it needs and the text colour the terminal has now,
+// so that no colour is named that shows nowhere.
+uint8_t BlankAttr(const RendererState& state, uint8_t attr) {
+  if (state.Attr == UnknownAttr) return attr;
+  return static_cast<uint8_t>((attr & 0xF0) | (state.Attr & 0x0F));
+}
+
+void MarkErased(RendererState& state, int y, int fromX, uint8_t attr) {
+  for (int x = fromX; x <= ScreenColumns; ++x) {
+    state.Sent[y - 1][x - 1] = {' ', attr};
+    state.Known[y - 1][x - 1] = true;
+  }
+}
+
+// A whole new screen starts with one erase in the commonest blank's colours, after which
+// only what differs from it is sent.
+void EraseWholeScreen(std::string& out, RendererState& state, const ConsoleState& console, PaletteMode palette) {
+  int count[256] = {};
+  for (const auto& row : console.Cells)
+    for (const Cell& c : row)
+      if (Blank(c)) ++count[c.Attr];
+  int commonest = 0;
+  for (int a = 1; a < 256; ++a)
+    if (count[a] > count[commonest]) commonest = a;
+  if (count[commonest] == 0) return;
+  const uint8_t attr = BlankAttr(state, static_cast<uint8_t>(commonest));
+  AppendAttrSgr(out, state.Attr, attr, palette);
+  state.Attr = attr;
+  out += "\x1b[2J";
+  for (int y = 1; y <= ScreenRows; ++y) MarkErased(state, y, 1, attr);
+}
+
+// An erase to the end of the row costs three bytes, and a move when something follows the
+// run on its row; shorter runs of blanks to send are written.
+constexpr int ErasedRunToRowEnd = 4;
+constexpr int ErasedRunInRow = 12;
+
+// A run of blanks of one background that starts at x, the cursor there: erased to the
+// end of the row when that pays. What follows the run on the row is then blank on the
+// terminal and is sent again as it comes, so a run inside the row is erased only where
+// nothing after it shows the right thing already. True when it was erased.
+bool EraseBlankRun(std::string& out, RendererState& state, const Cell (&row)[ScreenColumns], int y, int x,
+                   PaletteMode palette) {
+  const uint8_t background = row[x - 1].Attr >> 4;
+  int end = x, toSend = 0;
+  for (; end <= ScreenColumns && Blank(row[end - 1]) && (row[end - 1].Attr >> 4) == background; ++end)
+    if (!Shows(state, y, end, row[end - 1])) ++toSend;
+  if (end <= ScreenColumns) {
+    if (toSend < ErasedRunInRow) return false;
+    for (int after = end; after <= ScreenColumns; ++after)
+      if (Shows(state, y, after, row[after - 1])) return false;
+  } else if (toSend < ErasedRunToRowEnd) {
+    return false;
+  }
+  const uint8_t attr = BlankAttr(state, row[x - 1].Attr);
+  AppendAttrSgr(out, state.Attr, attr, palette);
+  state.Attr = attr;
+  out += "\x1b[K";
+  MarkErased(state, y, x, attr);
+  return true;
+}
+
 }  // namespace
 
 void AppendCursorMove(std::string& out, int row, int column) {
@@ -48,6 +127,7 @@ void ForgetTerminal(RendererState& state) {
   state.Row = state.Column = 0;
   state.Attr = UnknownAttr;
   state.CursorShown = -1;
+  state.Forgotten = true;
 }
 
 void StartSharedScreen(RendererState& state) {
@@ -60,6 +140,9 @@ std::string RenderScreen(RendererState& state, const ConsoleState& console, Pale
   std::string out;
   bool shared = console.Mode == ScreenMode::Shared;
   if (console.RepaintAll) ForgetTerminal(state);
+  const bool erase = CanErase(state, palette) && !shared;  // another program's screen is left as it is
+  if (erase && state.Forgotten) EraseWholeScreen(out, state, console, palette);
+  state.Forgotten = false;
   for (int y = 1; y <= ScreenRows; ++y) {
     for (int x = 1; x <= ScreenColumns; ++x) {
       const Cell& cell = console.Cells[y - 1][x - 1];
@@ -67,15 +150,19 @@ std::string RenderScreen(RendererState& state, const ConsoleState& console, Pale
         if (console.Touched[y - 1][x - 1]) state.Owned[y - 1][x - 1] = true;
         if (!state.Owned[y - 1][x - 1]) continue;
       }
-      if (state.Known[y - 1][x - 1] && state.Sent[y - 1][x - 1] == cell) continue;
+      if (Shows(state, y, x, cell)) continue;
       if ((state.Row != y || state.Column != x) && !BridgeGap(out, state, console.Cells[y - 1], y, x))
         AppendCursorMove(out, y, x);
+      state.Row = y;
+      if (erase && Blank(cell) && EraseBlankRun(out, state, console.Cells[y - 1], y, x, palette)) {
+        state.Column = x;  // an erase leaves the cursor where it was
+        continue;
+      }
       AppendAttrSgr(out, state.Attr, cell.Attr, palette);
       state.Attr = cell.Attr;
       AppendGlyphUtf8(out, cell.Char);
       state.Sent[y - 1][x - 1] = cell;
       state.Known[y - 1][x - 1] = true;
-      state.Row = y;
       // Auto-wrap is off on the screen; past the last column the position is left unsaid.
       state.Column = x < ScreenColumns ? x + 1 : 0;
     }

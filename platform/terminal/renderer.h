@@ -14,6 +14,10 @@ struct RendererState {
   int Row = 0, Column = 0;                     // the terminal's cursor; 0: not known
   int Attr = UnknownAttr;
   int CursorShown = -1;  // -1: not known
+  bool Forgotten = true;  // nothing of the terminal known: a clear screen costs nothing
+  // The terminal erases with the current background (terminfo's bce): blank runs and a
+  // whole new screen are erased instead of written blank by blank.
+  bool BackColourErase = false;
 };
 
 // Nothing of the terminal is known any more (a new screen, a clear, a child, a stop).

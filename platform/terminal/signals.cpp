@@ -43,6 +43,12 @@ void OnStop(int sig) {
 
 void OnContinue(int) {
   if (Tty.ChildRunning) return;
+  // Continued in the background (bg): the terminal is the shell's. Stopped again, as
+  // terminal programs are when they reach for it; the next CONT (fg) comes back here.
+  if (!InForegroundFromSignal()) {
+    RaiseWithDefault(SIGTTOU);
+    return;
+  }
   ReenterTerminalFromSignal();
   WakeKeyWait();
 }
@@ -60,8 +66,11 @@ void InstallSignalHandlers() {
   alt.ss_size = sizeof FaultStack;
   sigaltstack(&alt, nullptr);
   // A signal the program was started with ignored (nohup, a background job) stays ignored.
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) Catch(sig, OnFatalSignal, true);
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL})
+  // Every signal whose default ends the process puts the terminal back first.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                  SIGPROF, SIGXCPU, SIGXFSZ})
+    Catch(sig, OnFatalSignal, true);
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
     Catch(sig, OnFatalSignal, false, SA_ONSTACK);
   Catch(SIGTSTP, OnStop, true);
   Catch(SIGCONT, OnContinue, false);

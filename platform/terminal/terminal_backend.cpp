@@ -52,6 +52,7 @@ struct TerminalBackend : ScreenBackend {
     std::optional<std::string> escDelay = GetEnv("ESCDELAY");
     Decoder.EscDelayMs = EscDelayFromEnv(escDelay ? escDelay->c_str() : nullptr);
     Decoder.LineFeedIsEnter = !Tty.KeysFromTerminal;
+    Renderer.BackColourErase = Info.BackColourErase;
   }
 
   void Send(std::string_view bytes) { WriteAll(Tty.ScreenFd, bytes.data(), bytes.size()); }
@@ -237,6 +238,9 @@ struct TerminalBackend : ScreenBackend {
     }
   }
 
+  bool KeyInputEnded() const override { return KeysEnded || Tty.KeyFd < 0; }
+  bool HasKeyboard() const override { return Tty.TermFd >= 0 || Tty.KeysFromInput; }
+
   void ReadKeyBytes(std::deque<uint8_t>& keys) {
     char buf[256];
     ssize_t n = read(Tty.KeyFd, buf, sizeof buf);
@@ -290,6 +294,9 @@ struct TerminalBackend : ScreenBackend {
     TooSmall = false;
     CheckSize(false);  // the program repaints everything after a child
   }
+
+  void HandTerminalTo(int processGroup) override { SetForegroundGroup(processGroup); }
+  void TakeTerminalBack() override { SetForegroundGroup(getpgrp()); }
 
   // No graphics adapter: the output is no terminal, or one that shows no colours.
   bool CanShowPictures() const {

@@ -37,6 +37,7 @@ TerminalInfo LoadTerminalInfo(int fd) {
   if (setupterm(nullptr, fd, &error) != OK) return info;
   info.Known = true;
   info.Colours = tigetnum(const_cast<char*>("colors"));
+  info.BackColourErase = tigetflag(const_cast<char*>("bce")) > 0;
   std::string smcup = StringCapability("smcup"), rmcup = StringCapability("rmcup");
   if (!smcup.empty() && !rmcup.empty()) {
     info.EnterAltScreen = smcup;

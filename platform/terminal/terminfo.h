@@ -8,6 +8,7 @@
 struct TerminalInfo {
   bool Known = false;  // TERM was found in the terminfo database
   int Colours = 8;     // the usual ANSI set when TERM is unknown
+  bool BackColourErase = false;  // bce: erases fill with the current background
   std::string EnterAltScreen = "\x1b[?1049h";
   std::string LeaveAltScreen = "\x1b[?1049l";
   std::string KeypadTransmit;

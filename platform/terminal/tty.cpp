@@ -1,6 +1,7 @@
 #include "platform/terminal/tty.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,9 @@ void OpenTerminal() {
   Tty.TermFd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   Tty.KeysFromTerminal = isatty(0) && Tty.TermFd >= 0;
   Tty.KeyFd = Tty.KeysFromTerminal ? Tty.TermFd : 0;
+  struct stat in;
+  Tty.KeysFromInput = !Tty.KeysFromTerminal && fstat(0, &in) == 0 &&
+                      (S_ISFIFO(in.st_mode) || S_ISREG(in.st_mode) || S_ISSOCK(in.st_mode));
   Tty.ScreenFd = Tty.TermFd >= 0 ? Tty.TermFd : 1;
   Tty.StdoutIsTerminal = isatty(1);
   if (Tty.TermFd >= 0 && tcgetattr(Tty.TermFd, &Tty.Original) == 0) {
@@ -109,6 +113,18 @@ void ReenterTerminalFromSignal() {
   }
   errno = saved;
 }
+
+void SetForegroundGroup(pid_t group) {
+  if (Tty.TermFd < 0) return;
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &ttou, &old);
+  tcsetpgrp(Tty.TermFd, group);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+bool InForegroundFromSignal() { return Tty.TermFd < 0 || tcgetpgrp(Tty.TermFd) == getpgrp(); }
 
 void WakeKeyWait() {
   if (Tty.WakeWrite < 0) return;

@@ -13,6 +13,7 @@ struct TerminalTty {
   int KeyFd = -1;    // where keys come from: the terminal, or standard input (a pipe)
   int ScreenFd = 1;  // where the full screen goes: the terminal, else standard output
   bool KeysFromTerminal = false;
+  bool KeysFromInput = false;  // standard input is a pipe or a file that can carry keys
   bool StdoutIsTerminal = false;
   bool HaveOriginal = false;
   termios Original{};
@@ -53,9 +54,16 @@ void WriteAll(int fd, const char* bytes, std::size_t length);
 void RestoreTerminalFromSignal();
 // Takes the screen and modes again after a stop; async-signal-safe.
 void ReenterTerminalFromSignal();
+// Makes the process group the terminal's foreground one (nothing without a terminal). It is
+// done even from the background, where it would otherwise stop the process: the program
+// takes the terminal back that it handed to a child.
+void SetForegroundGroup(pid_t group);
+// True when the process is in the terminal's foreground process group (or has no
+// terminal); async-signal-safe.
+bool InForegroundFromSignal();
 // Wakes a key wait (from a handler).
 void WakeKeyWait();
 void DrainWakePipe();
-// Catches INT, TERM, HUP, QUIT, PIPE and the fatal faults (restore, then the default
+// Catches every signal whose default ends the process (restore, then the default
 // action), TSTP and CONT (give the terminal back while stopped) and WINCH.
 void InstallSignalHandlers();

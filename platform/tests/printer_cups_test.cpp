@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_errors.h"
+#include "platform/pdf/tests/poppler.h"
 #include "platform/printer.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/print_targets.h"
@@ -60,6 +61,7 @@ TEST_F(CupsPrinterTest, TheBytesArriveUntouched) {
   EXPECT_EQ(ClosePrinter(stream), 0);
   EXPECT_TRUE(WaitForFileBytes(QueueOutput(Scheduler, "raw"), "\x1bh1RACHUNEK nr. 1\r\n" + EveryByte()))
       << SchedulerLog(Scheduler);
+  EXPECT_EQ(QueueOutputFormat(Scheduler, "raw"), "application/vnd.cups-raw");
 }
 
 TEST_F(CupsPrinterTest, WithoutTheSettingLpt1IsTheDefaultDestination) {
@@ -120,10 +122,15 @@ TEST_F(CupsPrinterTest, APdfJobIsThePrintoutDrawnAsPages) {
   OpenLpt1(stream);
   WritePrinter(stream, "FAKTURA VAT nr. 1\r\n");
   EXPECT_EQ(TakePrinterError(stream), 0);
-  WritePrinter(stream, "\x0c\r\n");
+  WritePrinter(stream, "\x0c\r\nFaktura VAT nr. 1, kopia \x1b-1Nabywca\x1b-0 \x8f\x98\r\n\x0c\r\n");
   EXPECT_EQ(ClosePrinter(stream), 0);
+  const std::string job = QueueOutput(Scheduler, "raw");
   const auto isPdf = [](const std::string& bytes) { return bytes.starts_with("%PDF-") && bytes.find("%%EOF") != std::string::npos; };
-  EXPECT_TRUE(WaitForFile(QueueOutput(Scheduler, "raw"), isPdf)) << SchedulerLog(Scheduler);
+  ASSERT_TRUE(WaitForFile(job, isPdf)) << SchedulerLog(Scheduler);
+  // Typed as a PDF, so that a queue with a driver turns it into its printer's language.
+  EXPECT_EQ(QueueOutputFormat(Scheduler, "raw"), "application/pdf");
+  EXPECT_EQ(PdfTextPages(job),
+            (std::vector<std::vector<std::string>>{{"FAKTURA VAT nr. 1"}, {"Faktura VAT nr. 1, kopia Nabywca ĄŚ"}}));
 
   Client("cupsdisable", {"raw"});
   OpenLpt1(stream);

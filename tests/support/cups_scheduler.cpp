@@ -30,12 +30,14 @@ std::string FindProgram(const std::string& name) {
 }
 
 // The printer of every test queue: the job's bytes as they reach the device, put in
-// place whole so that a reader never sees half a job. Without arguments a backend is
+// place whole so that a reader never sees half a job, and beside them the job's document
+// format, written first so that it is there when the bytes are. Without arguments a backend is
 // asked which devices it knows: none.
 const char* const CaptureBackend =
     "#!/bin/sh\n"
     "[ $# -eq 0 ] && exit 0\n"
     "out=\"${DEVICE_URI#capture:}\"\n"
+    "printf '%s' \"$CONTENT_TYPE\" > \"$out.type\"\n"
     "if [ $# -ge 6 ]; then cat \"$6\"; else cat; fi > \"$out.part\" && mv \"$out.part\" \"$out\"\n";
 
 void WriteConfiguration(const CupsScheduler& s) {
@@ -184,6 +186,10 @@ bool AddCaptureQueue(const CupsScheduler& s, const std::string& queue, std::stri
 }
 
 std::string QueueOutput(const CupsScheduler& s, const std::string& queue) { return s.Dir + "/" + queue + ".out"; }
+
+std::string QueueOutputFormat(const CupsScheduler& s, const std::string& queue) {
+  return ReadFileBytes(QueueOutput(s, queue) + ".type");
+}
 
 std::string SchedulerLog(const CupsScheduler& s) {
   std::string log = ReadFileBytes(s.Dir + "/log/cupsd.out") + ReadFileBytes(s.Dir + "/log/error_log");

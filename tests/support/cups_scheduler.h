@@ -32,5 +32,8 @@ bool RunCupsClient(const CupsScheduler& scheduler, const std::string& program, c
 // An enabled raw queue that accepts jobs; its printer writes each job to QueueOutput.
 bool AddCaptureQueue(const CupsScheduler& scheduler, const std::string& queue, std::string* output = nullptr);
 std::string QueueOutput(const CupsScheduler& scheduler, const std::string& queue);
+// The document format of the job QueueOutput holds, as the scheduler named it to the
+// printer ("application/pdf", "application/vnd.cups-raw").
+std::string QueueOutputFormat(const CupsScheduler& scheduler, const std::string& queue);
 // The end of the scheduler's log, for the message of a failing test.
 std::string SchedulerLog(const CupsScheduler& scheduler);

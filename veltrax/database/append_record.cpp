@@ -20,7 +20,7 @@ namespace {
 // What tells the four appends apart.
 struct AppendKind {
   char Code;
-  int16_t DatabaseRecord::*Count;
+  int32_t DatabaseRecord::*Count;
   PartyRecord* (*Table)();  // compared against the table in memory; nullptr: the file
   int TableSize;
   int PlaceholderFrom;  // first field that gets "-" when empty (a party's name never does)

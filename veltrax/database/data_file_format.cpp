@@ -49,7 +49,8 @@ std::optional<std::string> FindDataFile(std::string_view name) {
 
 int OpenDataFileReporting(TextReader& r, const std::string& name) {
   auto host = FindExisting(name);
-  return host ? OpenTextReader(r, *host) : DosFileNotFound;
+  // Anything but a regular file (a FIFO, a device) is a file that can't be read.
+  return host ? OpenRegularTextReader(r, *host) : DosFileNotFound;
 }
 
 void OpenDataFile(TextReader& r, const std::string& name) {

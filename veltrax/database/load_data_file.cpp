@@ -86,10 +86,10 @@ int CountAndLoad(const std::string& fileName, ReadFailure onReadFailure) {
     if (err) return err;
   }
 
-  Database.SellerCount = static_cast<int16_t>(counts[0]);
-  Database.BuyerCount = static_cast<int16_t>(counts[1]);
-  Database.GoodsCount = static_cast<int16_t>(counts[2]);
-  Database.CreditorCount = static_cast<int16_t>(counts[3]);
+  Database.SellerCount = static_cast<int32_t>(counts[0]);
+  Database.BuyerCount = static_cast<int32_t>(counts[1]);
+  Database.GoodsCount = static_cast<int32_t>(counts[2]);
+  Database.CreditorCount = static_cast<int32_t>(counts[3]);
   if (counts[0] > MaxSellers)
     ReportLimitAndEnd(counts[0] - MaxSellers, " maksymalna ilość sprzedawców w bazie danych."_mz,
                       "Użyj programu SELEKCJA.EXE do skasowania części zapisów."_mz);

@@ -31,7 +31,7 @@ void DrawEntry(const PartyRecord& entry, int row, bool highlighted) {
 }
 
 // count is the table's count as the reload leaves it.
-void PickFromTable(const PartyRecord* table, const int16_t& count, PartyRecord& destination) {
+void PickFromTable(const PartyRecord* table, const int32_t& count, PartyRecord& destination) {
   LoadDataFile(Database.DataFileName, !Settings.Options[SortOnFirstLoadOnly], true);
   const int n = count;
   const int rows = n < VisibleRows ? n : VisibleRows;

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "veltrax/kit/calendar.h"
+#include "veltrax/kit/menu_bar.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
 
@@ -67,8 +68,7 @@ void EditDate(CalendarDate& date, const DateEditorLayout& layout) {
       case KeyEnter:
       case KeyEsc:
       case KeySpace:
-        ClearWorkArea();
-        Shell.MenuOpen = false;
+        CloseEditor();
         return;
       default:
         redraw = false;

@@ -15,11 +15,7 @@ void ExitProgram() {
   ColourOnBlack(LightGrey);
   LeaveScreen();
   WriteLn();
-  std::string line = "VELTRAX ";
-  line.append(VersionMajor);
-  line += '.';
-  line.append(VersionMinor);
-  WriteLn(line);
+  WriteLn("VELTRAX " + VersionText());
   int err = ChangeDir(Shell.StartDir);
   if (err) RunTimeError(err, Shell.StartDir);
   ExitProgramWithCode(0);

@@ -19,6 +19,11 @@ const MenuBarItem MenuBarItems[MenuBarItemCount + 1] = {
 void SelectNextMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, true); }
 void SelectPreviousMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, false); }
 
+void CloseEditor() {
+  ClearWorkArea();
+  Shell.MenuOpen = false;
+}
+
 bool LeaveSubmenuOnKey(uint8_t key) {
   switch (key) {
     case KeyEsc:

@@ -12,10 +12,13 @@ struct MenuBarItem {
 inline constexpr int MenuBarItemCount = 7;
 extern const MenuBarItem MenuBarItems[MenuBarItemCount + 1];  // 1..7
 
+// The next and the previous of the lines 1..count of a menu or list that wraps round.
+inline int CycleNext(int line, int count) { return line >= count ? 1 : line + 1; }
+inline int CyclePrevious(int line, int count) { return line <= 1 ? count : line - 1; }
+
 // The neighbour of a bar item (7 after 1 going left, 1 after 7 going right).
 inline uint8_t NeighbourMenu(uint8_t item, bool right) {
-  if (right) return item >= MenuBarItemCount ? 1 : static_cast<uint8_t>(item + 1);
-  return item <= 1 ? MenuBarItemCount : static_cast<uint8_t>(item - 1);
+  return static_cast<uint8_t>(right ? CycleNext(item, MenuBarItemCount) : CyclePrevious(item, MenuBarItemCount));
 }
 // Moves SelectedMenu to the neighbour, for the bar and the submenus.
 void SelectNextMenu();
@@ -25,3 +28,6 @@ void SelectPreviousMenu();
 // right arrows open the neighbouring item straight away (MenuOpen true); the work area
 // is cleared either way. False, and nothing done, for any other key.
 bool LeaveSubmenuOnKey(uint8_t key);
+// How the editors that a submenu opens close (Enter, Esc or space): the work area is
+// cleared and MenuOpen left false, so a saver afterwards leads back to the bar.
+void CloseEditor();

@@ -8,6 +8,8 @@
 
 ShellRecord Shell;
 
+std::string VersionText() { return std::string(VersionMajor) + "." + VersionMinor; }
+
 CalendarDate ReadTodayDate() {
   DateTime now = ClockNow();
   return CalendarDate{now.Year, now.Day, now.Month, now.DayOfWeek};

@@ -7,6 +7,8 @@
 
 inline constexpr const char* VersionMajor = "2";
 inline constexpr const char* VersionMinor = "26";
+// The version as the program shows it: "2.26".
+std::string VersionText();
 
 struct ShellRecord {
   std::string StartDir;  // DOS form, the program returns there at exit

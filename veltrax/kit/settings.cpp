@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/numbers.h"
+#include "platform/rewrite.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/config_messages.h"
 
@@ -24,6 +25,25 @@ void WriteOptionsAndRates(TextWriter& w, const SettingsRecord& s) {
   for (int i = 1; i <= RateCount; ++i) WriteTextLine(w, std::to_string(s.VatRates[i]));
 }
 
+// The new file is written beside the old one, synced, and takes its name by a rename, as
+// the tools replace a data file: a failure or a kill at any moment leaves the old settings
+// or the new ones, never an empty file that the next start would refuse. A failure keeps
+// the old file and ends the program with the run-time error report.
+void ReplaceConfigFile(const SettingsRecord& s, bool withPrinterLine) {
+  const std::string name = UpperAscii(s.ConfigFileName);
+  const std::string hostPath = HostPathForWrite(name);
+  // The temporary file is the tools' own: never while one of them works in the directory.
+  DirectoryLock lock;
+  if (int err = LockForAppend(lock, hostPath)) RunTimeError(err, name);
+  DataRewrite rewrite;
+  BeginRewrite(rewrite, hostPath);
+  WriteOptionsAndRates(rewrite.Temp, s);
+  if (withPrinterLine) WriteTextLine(rewrite.Temp, s.PrinterName);
+  FinishRewriteTemp(rewrite);
+  ReplaceWithoutBackup(rewrite);
+  Unlock(lock);
+}
+
 }  // namespace
 void SetDefaultSettings() {
   Settings = SettingsRecord{};
@@ -41,18 +61,16 @@ void SetDefaultSettings() {
 
 void ReadConfig(SettingsRecord& settings, bool preferLx300) {
   const std::string name = UpperAscii(settings.ConfigFileName);
+  // A FIFO or a device under the name would hold the start up or feed it an endless line.
+  if (SpecialFileExists(name)) ReportDamagedConfig();
   if (!RegularFileExists(name)) {
     ReportConfigCreated();
-    TextWriter w;
-    const std::string hostPath = HostPathForWrite(name);
-    CheckIo(CreateTextWriter(w, hostPath), name);
-    WriteOptionsAndRates(w, settings);
-    CheckIo(CloseTextWriter(w), name);
+    ReplaceConfigFile(settings, false);
     AwaitKeyAfterConfigCreated();
   }
   auto hostPath = FindExisting(name);
   TextReader r;
-  CheckIo(hostPath ? OpenTextReader(r, *hostPath) : DosFileNotFound, name);
+  CheckIo(hostPath ? OpenRegularTextReader(r, *hostPath) : DosFileNotFound, name);
   std::string line = ReadTextLine(r);
   if (static_cast<int>(line.size()) != OptionCount) {
     CloseTextReader(r);
@@ -82,11 +100,4 @@ void ReadConfig(SettingsRecord& settings, bool preferLx300) {
   }
 }
 
-void WriteConfig(const SettingsRecord& settings) {
-  const std::string name = UpperAscii(settings.ConfigFileName);
-  TextWriter w;
-  CheckIo(CreateTextWriter(w, HostPathForWrite(name)), name);
-  WriteOptionsAndRates(w, settings);
-  WriteTextLine(w, settings.PrinterName);
-  CheckIo(CloseTextWriter(w), name);
-}
+void WriteConfig(const SettingsRecord& settings) { ReplaceConfigFile(settings, true); }

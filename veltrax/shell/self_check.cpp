@@ -1,33 +1,28 @@
 #include "veltrax/shell/self_check.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
+#include <string>
 
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
+#include "platform/whole_file.h"
+#include "veltrax/shell/self_stamp.h"
 
-// The build writes the executable's size over the zeros (buildtools/stamp_size). Still
-// zeros means an unstamped build, which has nothing to compare with.
+// The build writes the fingerprint over the zeros (buildtools/stamp_image). Still zeros
+// means an unstamped build, which has nothing to compare with.
 extern "C" {
-volatile const char VeltraxSizeStamp[] = "VELTRAX-SIZE-STAMP:000000000000";
+volatile const char VeltraxSelfStamp[] = "VELTRAX-SELF-STAMP:0000000000000000";
 }
 
-namespace {
-constexpr int StampDigitsFrom = 19;
-constexpr int StampDigits = 12;
-}  // namespace
-
-void CheckOwnSize() {
-  long long recorded = 0;
-  for (int i = 0; i < StampDigits; ++i) recorded = recorded * 10 + (VeltraxSizeStamp[StampDigitsFrom + i] - '0');
-  if (recorded == 0) return;
-  struct stat st;
-  std::string self = ExecutablePath();
-  if (self.empty() || stat(self.c_str(), &st) != 0) return;
-  if (st.st_size == recorded) return;
+void CheckOwnExecutable() {
+  std::string stamp;
+  for (std::size_t i = 0; i < SelfStampDigits; ++i) stamp += VeltraxSelfStamp[SelfStampMarker.size() + i];
+  if (stamp == std::string(SelfStampDigits, '0')) return;
+  std::string bytes;
+  if (ReadFileBytes(ExecutablePath(), bytes) != 0) return;  // nothing to compare with
+  const std::size_t at = FindSelfStamp(bytes);
+  if (at != std::string::npos && SelfStampFor(bytes, at) == stamp) return;
   WriteLn("Rozmiar pliku programu VELTRAX jest inny niż po kompilacji."_mz);
   WriteLn("Program mógł zostać zmieniony, np. przez wirusa."_mz);
   Write("Przerwać pracę programu? (T/N) "_mz);

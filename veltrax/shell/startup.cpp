@@ -5,8 +5,10 @@
 #include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/keyboard.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/database_state.h"
+#include "veltrax/database/data_file_format.h"
 #include "veltrax/database/load_data_file.h"
 #include "veltrax/kit/invoice_document.h"
 #include "veltrax/shell/clock_screen.h"
@@ -41,16 +43,20 @@ void WriteUsageLines(std::string_view major, std::string_view minor) {
 
 bool IsHelpRequest(std::string_view p) { return p == "/?" || p == "/h" || p == "/H"; }
 
-// A file named on the command line that exists but can't be read would stop the
-// program with a run-time error while it is counted; it is reported as a bad parameter.
+// A file named on the command line that exists but can't be read (a FIFO or a device
+// among them) would stop the program with a run-time error while it is counted; it is
+// reported as a bad parameter.
 bool UnreadableDataFile(const std::string& name) {
-  auto host = FindExisting(name);
-  if (!host) return false;  // missing: the loader says so
+  if (!FindExisting(name)) return false;  // missing: the loader says so
   TextReader r;
-  int err = OpenTextReader(r, *host);
+  int err = OpenDataFileReporting(r, name);
   CloseTextReader(r);
   return err != 0;
 }
+
+// Keys that can never come again end the run as a hang-up would: the terminal put back
+// where there still is one, nothing saved. Every key loop would otherwise go round for ever.
+[[noreturn]] void EndWithoutKeyboard() { ExitProgramWithCode(1); }
 
 }  // namespace
 
@@ -60,7 +66,12 @@ void ShowUsage(std::string_view major, std::string_view minor) {
 }
 
 void StartProgram(int argc, char** argv) {
-  CheckOwnSize();
+  const std::string parameter = argc > 1 ? argv[1] : "";
+  // The usage text is plain lines; everything else needs the terminal's screen and keys.
+  if (!HaveKeyboard() && !IsHelpRequest(parameter))
+    ExitWithErrorLine("VELTRAX: brak terminala. Program pracuje na ekranie i z klawiaturą terminala."_mz, 1);
+  SetKeyboardEndAction(EndWithoutKeyboard);
+  CheckOwnExecutable();
   Shell.StartDir = GetCurrentDir();
   Shell.HomeDir = Shell.StartDir;
   const CalendarDate today = ReadTodayDate();
@@ -79,7 +90,6 @@ void StartProgram(int argc, char** argv) {
   if (Settings.Options[AutoLoadData]) LoadDataFile(Database.DataFileName, true, false);
   else Database.DataFileName.clear();
 
-  const std::string parameter = argc > 1 ? argv[1] : "";
   if (IsHelpRequest(parameter)) ShowUsage(VersionMajor, VersionMinor);
   if (!Settings.Options[AutoLoadData] && !parameter.empty() &&
       parameter.find('/') == std::string::npos) {

@@ -22,7 +22,7 @@ namespace {
 // What sets the debtor's form apart from the creditor's.
 struct PartyForm {
   PartyRecord& Party;
-  const int16_t& TableCount;  // as the last load left it
+  const int32_t& TableCount;  // as the last load left it
   void (*Pick)();
   std::string_view FromDatabase;
   int BottomRow;

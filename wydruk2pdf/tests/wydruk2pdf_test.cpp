@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/pdf/printout_pdf.h"
 #include "platform/pdf/tests/poppler.h"
 #include "platform/pdf/tests/printout_streams.h"
 #include "platform/whole_file.h"
@@ -48,6 +49,39 @@ TEST(Wydruk2Pdf, TurnsASavedPrintoutIntoAPdfBesideItOrUnderTheGivenName) {
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(PdfTextPages(dir + "/przelew.pdf"), PdfTextPages(dir + "/WYDRUK.pdf"));
   EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"WYDRUK", "WYDRUK.pdf", "przelew.pdf"}));
+}
+
+TEST(Wydruk2Pdf, TheProgramsPrintoutsComeOutWithEveryLineAPageForEachFormFeedAndTheFontEmbedded) {
+  struct Golden {
+    const char* Dir;
+    const char* Name;
+    const ModelControls* Model;
+    int Pages;
+  } printouts[] = {
+      {INVOICE_GOLDEN_DIR, "bill_star", &StarModel, 1},
+      {INVOICE_GOLDEN_DIR, "vat_invoice_epson", &EpsonModel, 1},
+      {INVOICE_GOLDEN_DIR, "invoice_without_lines", &NoModel, 1},
+      {TRANSFER_GOLDEN_DIR, "transfer_star", &StarModel, 2},
+      {TRANSFER_GOLDEN_DIR, "transfer_epson", &EpsonModel, 2},
+  };
+  for (const Golden& g : printouts) {
+    SCOPED_TRACE(g.Name);
+    const std::string bytes = Contents(std::string(g.Dir) + "/" + g.Name + ".prn");
+    ASSERT_FALSE(bytes.empty());
+    const auto printed = PrintedPages(bytes, *g.Model);
+    ASSERT_EQ(static_cast<int>(printed.size()), g.Pages);
+    const std::string dir = DirWith("WYDRUK", bytes);
+    const ToolRun run = RunTool("wydruk2pdf", dir, {"WYDRUK"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const std::string pdf = dir + "/WYDRUK.pdf";
+    EXPECT_EQ(PdfPageCount(pdf), g.Pages);
+    EXPECT_EQ(SqueezeBlanks(PdfTextPages(pdf)), SqueezeBlanks(printed));
+    EXPECT_EQ(FontFaults(pdf, "DejaVuSansMono"), "");
+    for (int page = 1; page <= g.Pages; ++page) {
+      const std::string png = std::string(PDF_PICTURE_DIR) + "/" + g.Name + "_" + std::to_string(page) + ".png";
+      EXPECT_EQ(WritePrintoutPng(bytes, page, 100, png).Failure, PdfFailure::None) << png;
+    }
+  }
 }
 
 TEST(Wydruk2Pdf, APrintoutThatIsNoneGetsAMessageAndNoPdf) {

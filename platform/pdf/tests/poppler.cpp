@@ -50,6 +50,13 @@ std::string SqueezeBlanks(const std::string& line) {
   return out;
 }
 
+std::vector<std::vector<std::string>> SqueezeBlanks(const std::vector<std::vector<std::string>>& pages) {
+  auto out = pages;
+  for (auto& page : out)
+    for (auto& line : page) line = SqueezeBlanks(line);
+  return out;
+}
+
 int PdfPageCount(const std::string& pdfPath) {
   std::istringstream lines(Output("pdfinfo", {pdfPath}));
   for (std::string line; std::getline(lines, line);)
@@ -72,6 +79,17 @@ std::vector<PdfFontRow> PdfFonts(const std::string& pdfPath) {
     fonts.push_back({words[0], words[1], words[words.size() - 5] == "yes"});
   }
   return fonts;
+}
+
+std::string FontFaults(const std::string& pdfPath, const std::string& face) {
+  const std::vector<PdfFontRow> fonts = PdfFonts(pdfPath);
+  if (fonts.empty()) return "no font";
+  std::string faults;
+  for (const PdfFontRow& font : fonts) {
+    if (font.Name.find(face) == std::string::npos) faults += font.Name + " is another face; ";
+    if (!font.Embedded) faults += font.Name + " is not embedded; ";
+  }
+  return faults;
 }
 
 std::vector<PdfWord> PdfWords(const std::string& pdfPath) {

@@ -44,13 +44,6 @@ const Case Cases[] = {
     {"transfer_no_model", TransferOrderPrintout, &NoModel, 2},
 };
 
-std::vector<std::vector<std::string>> Squeezed(const std::vector<std::vector<std::string>>& pages) {
-  auto out = pages;
-  for (auto& page : out)
-    for (auto& line : page) line = SqueezeBlanks(line);
-  return out;
-}
-
 std::string Rendered(const Printout& printout, const std::string& name) {
   const std::string path = ScratchDir("pdf") + "/" + name + ".pdf";
   const PdfResult result = WritePrintoutPdfFile(printout.Bytes, path);
@@ -106,13 +99,8 @@ TEST(PrintoutPdf, GivesBackEveryLineWithItsPolishLettersAPageForEachFormFeedAndT
     ASSERT_EQ(static_cast<int>(printout.Pages.size()), c.Pages);
     const std::string pdf = Rendered(printout, c.Name);
     EXPECT_EQ(PdfPageCount(pdf), c.Pages);
-    EXPECT_EQ(Squeezed(PdfTextPages(pdf)), Squeezed(printout.Pages));
-    const std::vector<PdfFontRow> fonts = PdfFonts(pdf);
-    ASSERT_FALSE(fonts.empty());
-    for (const PdfFontRow& font : fonts) {
-      EXPECT_NE(font.Name.find("DejaVuSansMono"), std::string::npos) << font.Name;
-      EXPECT_TRUE(font.Embedded) << font.Name;
-    }
+    EXPECT_EQ(SqueezeBlanks(PdfTextPages(pdf)), SqueezeBlanks(printout.Pages));
+    EXPECT_EQ(FontFaults(pdf, "DejaVuSansMono"), "");
   }
 }
 
@@ -160,7 +148,7 @@ TEST(PrintoutPdf, UnknownSequencesAndStrayControlBytesAreNotPrinted) {
                              "\x1b\x1b\x0e\x14\x98wiat\x1bk\x01\r\n\x0c"s;
   const std::string path = ScratchDir("pdf") + "/stray.pdf";
   ASSERT_EQ(WritePrintoutPdfFile(stream, path).Failure, PdfFailure::None);
-  EXPECT_EQ(Squeezed(PdfTextPages(path)), (std::vector<std::vector<std::string>>{{"Zakład Gł", "Świat"}}));
+  EXPECT_EQ(SqueezeBlanks(PdfTextPages(path)), (std::vector<std::vector<std::string>>{{"Zakład Gł", "Świat"}}));
 }
 
 TEST(PrintoutPdf, DamagedStreamsAndUnwritableFilesAreReportedAndLeaveNoFile) {

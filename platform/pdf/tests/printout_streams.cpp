@@ -285,6 +285,31 @@ void CutLine(Builder& b) { b.Margin().Text(std::string(83, '-')); }
 
 }  // namespace
 
+std::vector<std::vector<std::string>> PrintedPages(std::string_view stream, const ModelControls& model) {
+  // The margin's blanks are text; a form feed ends the page under any model.
+  const std::string_view controls[] = {model.PrintStart,  model.TitleOn,     model.BodyOn,       model.UnderlineOn,
+                                       model.UnderlineOff, model.CondensedOn, model.CondensedOff, model.PageEnd,
+                                       "\f"};
+  Builder b(model);
+  for (std::size_t at = 0; at < stream.size();) {
+    const std::string_view rest = stream.substr(at);
+    std::string_view control;
+    for (std::string_view c : controls)
+      if (c.size() > control.size() && rest.starts_with(c)) control = c;
+    if (!control.empty()) {
+      b.Control(control);
+      at += control.size();
+    } else if (rest.starts_with("\r\n")) {
+      b.End();
+      at += 2;
+    } else {
+      b.Text(rest.substr(0, 1));
+      ++at;
+    }
+  }
+  return b.Take().Pages;
+}
+
 Printout BillPrintout(const ModelControls& model) { return InvoicePrintout(model, false, 5); }
 Printout VatInvoicePrintout(const ModelControls& model) { return InvoicePrintout(model, true, 20); }
 

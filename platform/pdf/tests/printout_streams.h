@@ -21,6 +21,11 @@ struct Printout {
   std::vector<std::vector<std::string>> Pages;
 };
 
+// The other way round, for a stream the program made: the inked lines of each page, read
+// by taking the model's own control strings out and parting the rest at CR LF and at
+// form feeds.
+std::vector<std::vector<std::string>> PrintedPages(std::string_view stream, const ModelControls& model);
+
 Printout BillPrintout(const ModelControls& model);
 Printout VatInvoicePrintout(const ModelControls& model);
 Printout TransferOrderPrintout(const ModelControls& model);

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/codepage.h"
+#include "tests/support/case_table.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ struct SequenceCase {
 class KeySequences : public testing::TestWithParam<SequenceCase> {};
 
 TEST_P(KeySequences, DecodeToDosBytes) {
-  EXPECT_EQ(Decode(GetParam().Bytes), GetParam().Dos) << GetParam().Name;
+  EXPECT_EQ(Decode(GetParam().Bytes), GetParam().Dos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,11 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"UTF-8 without a code dropped", "\xe2\x82\xac" "a", "a"},
         SequenceCase{"overlong dropped", "\xc0\xaf" "a", "a"},
         SequenceCase{"stray continuation dropped", "\x80" "a", "a"}),
-    [](const testing::TestParamInfo<SequenceCase>& param) {
-      std::string n;
-      for (const char* c = param.param.Name; *c; ++c) n += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return n;
-    });
+    CaseName());
 
 TEST(KeyDecoder, CharactersTheCodePageLacksAreRefusedNeverPassedOnAsAnotherByte) {
   const struct {

@@ -162,6 +162,10 @@ TEST(FullScreen, SignalsAndFaultsRestoreTheTerminal) {
       {"full", "TERM", "rc=143"}, {"full", "HUP", "rc=129"}, {"full", "INT", "rc=130"},
       {"full", "QUIT", "rc=131"}, {"full", "SEGV", "rc=139"}, {"abort", nullptr, "rc=134"},
       {"overflow", nullptr, "rc=139"},
+      // The other signals whose default ends the program.
+      {"full", "USR1", "rc=138"}, {"full", "USR2", "rc=140"}, {"full", "ALRM", "rc=142"},
+      {"full", "XCPU", "rc=152"}, {"full", "XFSZ", "rc=153"}, {"full", "VTALRM", "rc=154"},
+      {"full", "PROF", "rc=155"}, {"full", "TRAP", "rc=133"}, {"full", "SYS", "rc=159"},
   };
   for (const Case& c : cases) {
     DemoSession demo(c.Mode);
@@ -192,6 +196,43 @@ TEST(FullScreen, StopGivesTheTerminalBackAndContinueRepaints) {
   ASSERT_TRUE(demo.Tmux.WaitFor("klawisze 97 98"));
   demo.Tmux.SendText("c");
   EXPECT_TRUE(demo.ModesAsFound());
+}
+
+TEST(FullScreen, InTheBackgroundItWaitsStoppedAndInTheForegroundItRepaints) {
+  std::string dir = ScratchDir("term-job");
+  TmuxSession tmux(dir, "unset COLORTERM; PS1='gotowy:' exec bash --norc --noprofile -i");
+  ASSERT_TRUE(tmux.Started);
+  ASSERT_TRUE(tmux.WaitFor("gotowy:"));
+  tmux.SendText(Demo() + " full");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Naciśnij dwa klawisze"));
+  ASSERT_TRUE(WaitForRawMode(tmux));
+  tmux.SendKeys({"C-z"});
+  ASSERT_TRUE(WaitForModes(tmux, NormalModes)) << PaneModes(tmux);
+  ASSERT_TRUE(tmux.WaitFor("Stopped"));
+  // Put in the background it leaves the terminal to the shell and stops again.
+  tmux.SendText("bg");
+  tmux.SendKeys({"Enter"});
+  bool stoppedAgain = false;
+  for (int i = 0; i < 20 && !stoppedAgain; ++i) {  // the shell notices the stop in its own time
+    tmux.SendText("jobs -l");
+    tmux.SendKeys({"Enter"});
+    stoppedAgain = tmux.WaitFor("Stopped (tty output)", 300);
+  }
+  ASSERT_TRUE(stoppedAgain) << tmux.Capture();
+  EXPECT_EQ(PaneModes(tmux), NormalModes);
+  EXPECT_EQ(tmux.Capture().find("Zażółć"), std::string::npos) << tmux.Capture();
+  // Back in the foreground it takes the terminal and paints its whole screen.
+  tmux.SendText("fg");
+  tmux.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitForModes(tmux, ScreenModes)) << PaneModes(tmux);
+  ASSERT_TRUE(tmux.WaitFor("│ Zażółć gęślą jaźń")) << tmux.Capture();
+  EXPECT_NE(tmux.Capture().find("Naciśnij dwa klawisze"), std::string::npos);
+  EXPECT_EQ(tmux.Capture().find("jobs -l"), std::string::npos) << tmux.Capture();
+  ASSERT_TRUE(WaitForRawMode(tmux));
+  tmux.SendText("abc");
+  ASSERT_TRUE(tmux.WaitFor("koniec 97 98"));
+  EXPECT_EQ(PaneModes(tmux), NormalModes);
 }
 
 TEST(FullScreen, TooSmallTerminalShowsAMessageUntilItGrows) {

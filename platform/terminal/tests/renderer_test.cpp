@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string_view>
+#include <vector>
+
 #include "platform/codepage.h"
 #include "platform/terminal/colours.h"
 
@@ -120,6 +124,169 @@ TEST_F(RendererTest, MenuBarHighlightMoveIsSmall) {
   for (int x = 10; x <= 23; ++x) Put(x, 2, 'b', 0xA0);
   std::string move = Present();
   EXPECT_EQ(move, "\x1b[2;3H\x1b[93;40maaaaaaa\x1b[30;102mbbbbbbbbbbbbbb");
+}
+
+// A terminal of 80 x 25 in 16 colours that obeys what the renderer sends: absolute moves,
+// SGR colours, erase to the end of the line (K) and of the screen (2J) with the current
+// background where it has bce and the terminal's own one (-1) where it hasn't, UTF-8
+// glyphs, no auto-wrap. What it shows is then compared with the console's cells.
+struct ModelTerminal {
+  struct Shown {
+    char32_t Glyph = U' ';
+    int Fg = -1, Bg = -1;  // -1: the terminal's own colour
+  };
+  Shown Cells[ScreenRows][ScreenColumns];
+  int Row = 1, Column = 1, Fg = -1, Bg = -1;
+  bool Bce = false;
+
+  static int VgaOfAnsi(int ansi) {
+    constexpr int Vga[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    return Vga[ansi];
+  }
+  void Sgr(int n) {
+    if (n == 0) Fg = Bg = -1;
+    else if (n >= 30 && n <= 37) Fg = VgaOfAnsi(n - 30);
+    else if (n >= 90 && n <= 97) Fg = VgaOfAnsi(n - 90) + 8;
+    else if (n >= 40 && n <= 47) Bg = VgaOfAnsi(n - 40);
+    else if (n >= 100 && n <= 107) Bg = VgaOfAnsi(n - 100) + 8;
+  }
+  void Erase(int fromRow, int fromColumn, int toRow) {
+    for (int y = fromRow; y <= toRow; ++y)
+      for (int x = y == fromRow ? fromColumn : 1; x <= ScreenColumns; ++x) Cells[y - 1][x - 1] = {U' ', Fg, Bce ? Bg : -1};
+  }
+  void Feed(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+      if (bytes[i] != '\x1b') {
+        char32_t c = DecodeUtf8(bytes, i);
+        Cells[Row - 1][Column - 1] = {c, Fg, Bg};
+        if (Column < ScreenColumns) ++Column;
+        continue;
+      }
+      ASSERT_EQ(bytes[i + 1], '[') << i;
+      std::size_t end = i + 2;
+      while (end < bytes.size() && !std::isalpha(static_cast<unsigned char>(bytes[end]))) ++end;
+      ASSERT_LT(end, bytes.size());
+      const std::string params(bytes.substr(i + 2, end - i - 2));
+      std::vector<int> numbers;
+      if (params.empty() || params[0] != '?')
+        for (std::size_t at = 0; at <= params.size();) {
+          std::size_t semi = params.find(';', at);
+          if (semi == std::string::npos) semi = params.size();
+          numbers.push_back(semi > at ? std::stoi(params.substr(at, semi - at)) : 0);
+          at = semi + 1;
+        }
+      switch (bytes[end]) {
+        case 'H':
+          Row = numbers.size() > 0 && numbers[0] ? numbers[0] : 1;
+          Column = numbers.size() > 1 && numbers[1] ? numbers[1] : 1;
+          break;
+        case 'm':
+          for (int n : numbers) Sgr(n);
+          break;
+        case 'K': Erase(Row, Column, Row); break;
+        case 'J': Erase(1, 1, ScreenRows); break;
+        default: break;  // the cursor's visibility
+      }
+      i = end + 1;
+    }
+  }
+  // Empty when the terminal shows the console's cells: the same glyph, the same background,
+  // and the same text colour where a glyph shows it.
+  std::string Differences(const ConsoleState& console) const {
+    std::string out;
+    for (int y = 1; y <= ScreenRows; ++y)
+      for (int x = 1; x <= ScreenColumns; ++x) {
+        const Cell& c = console.Cells[y - 1][x - 1];
+        const Shown& s = Cells[y - 1][x - 1];
+        const char32_t glyph = MazoviaGlyphs[c.Char];
+        if (s.Glyph != glyph || s.Bg != c.Attr >> 4 || (glyph != U' ' && s.Fg != (c.Attr & 0x0F)))
+          out += std::to_string(y) + "," + std::to_string(x) + " ";
+      }
+    return out;
+  }
+};
+
+// The main menu bar as VELTRAX shows it: a white frame on rows 1-3 with the seven items,
+// everything else blank black.
+void DrawBarScreen(ConsoleState& screen) {
+  for (auto& row : screen.Cells)
+    for (Cell& c : row) c = {' ', 0x00};
+  for (int x = 1; x <= 79; ++x) {
+    screen.Cells[0][x - 1] = {static_cast<uint8_t>(x == 1 ? 0xDA : x == 79 ? 0xBF : 0xC4), 0x0F};
+    screen.Cells[2][x - 1] = {static_cast<uint8_t>(x == 1 ? 0xC0 : x == 79 ? 0xD9 : 0xC4), 0x0F};
+  }
+  screen.Cells[1][0] = screen.Cells[1][78] = {0xB3, 0x0F};
+  const struct {
+    std::string_view Text;
+    int Column;
+    uint8_t Attr;
+  } items[] = {{" Pliki ", 3, 0xA0},   {" Konfiguracja ", 10, 0x0A}, {" Baza danych ", 28, 0x0E},
+               {" Opcje ", 41, 0x0E}, {" Faktura ", 48, 0x0E},      {" Przelew ", 57, 0x0E},
+               {" Koniec ", 70, 0x0C}};
+  for (const auto& item : items)
+    for (std::size_t k = 0; k < item.Text.size(); ++k)
+      screen.Cells[1][item.Column - 1 + k] = {static_cast<uint8_t>(item.Text[k]), item.Attr};
+}
+
+TEST_F(RendererTest, AFullRepaintOfTheBarScreenErasesWithTheBackgroundWhereTheTerminalCan) {
+  DrawBarScreen(Screen);
+  for (bool bce : {false, true}) {
+    RendererState fresh;
+    fresh.BackColourErase = bce;
+    Screen.RepaintAll = true;
+    const std::string out = RenderScreen(fresh, Screen, Palette);
+    ModelTerminal terminal;
+    terminal.Bce = bce;
+    terminal.Feed(out);
+    EXPECT_EQ(terminal.Differences(Screen), "") << bce;
+    if (bce) {
+      EXPECT_LT(out.size(), 1024u);
+    } else {
+      // Erases would fill with the terminal's own background, which need not be black.
+      EXPECT_EQ(out.find("\x1b[K"), std::string::npos);
+      EXPECT_EQ(out.find("\x1b[2J"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(RendererTest, EveryChangeOfRandomScreensReachesTheTerminal) {
+  for (bool bce : {false, true}) {
+    ConsoleState screen;
+    screen.Mode = ScreenMode::Full;
+    screen.CursorStart = 1;
+    screen.CursorEnd = 0;
+    RendererState state;
+    state.BackColourErase = bce;
+    ModelTerminal terminal;
+    terminal.Bce = bce;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    const uint8_t attrs[] = {0x00, 0x07, 0x0A, 0x0E, 0x0F, 0xA0, 0x2A, 0x4F};
+    for (int round = 0; round < 300; ++round) {
+      // Runs of blanks and of letters, in a few colours, over a part of the screen.
+      const int rows = 1 + static_cast<int>(next(4));
+      for (int r = 0; r < rows; ++r) {
+        const int y = 1 + static_cast<int>(next(ScreenRows));
+        int x = 1 + static_cast<int>(next(ScreenColumns));
+        while (x <= ScreenColumns) {
+          const int length = 1 + static_cast<int>(next(30));
+          const uint8_t attr = attrs[next(sizeof attrs)];
+          const bool blank = next(2) == 0;
+          for (int k = 0; k < length && x <= ScreenColumns; ++k, ++x)
+            screen.Cells[y - 1][x - 1] = {static_cast<uint8_t>(blank ? (next(2) ? ' ' : 0) : 'a' + next(26)), attr};
+          if (next(3) == 0) break;
+        }
+      }
+      if (next(40) == 0) screen.RepaintAll = true;
+      terminal.Feed(RenderScreen(state, screen, Palette));
+      screen.RepaintAll = false;
+      ASSERT_EQ(terminal.Differences(screen), "") << "bce " << bce << " round " << round;
+    }
+  }
 }
 
 TEST(TooSmall, MessageIsCentredInTheTerminal) {

@@ -109,7 +109,7 @@ void SetUpList(int buyers) {
   ResetConsole();
   EnterTextMode();
   Database.DataFileName = buyers == LargeBuyers ? LargeFile() : MakeFile("SMALL.DAT", buyers, 0);
-  Database.BuyerCount = static_cast<int16_t>(buyers);
+  Database.BuyerCount = static_cast<int32_t>(buyers);
 }
 
 // A step to the next page reads that page only, so its cost doesn't depend on the size

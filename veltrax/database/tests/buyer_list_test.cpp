@@ -12,7 +12,7 @@ struct BuyerListTest : DatabaseTest {
     std::string bytes = Party('#', "Seller");
     for (int i = 1; i <= n; ++i) bytes += Party('@', "B" + std::to_string(i)) + Goods("G", "k", "7");
     PutData(bytes);
-    Database.BuyerCount = static_cast<int16_t>(n);
+    Database.BuyerCount = n;
   }
   // The name shown on interior row k (screen row k + 5).
   static std::string NameOnRow(int k) {
@@ -120,4 +120,15 @@ TEST_F(BuyerListTest, CountsBeyondTheFileShowEmptyEntries) {
   Backend.Keys(Keys({PgDn, PgDn, Down}) + "\r");
   EXPECT_EQ(Run(BrowseBuyers), -2);
   EXPECT_EQ(InvoiceDocument.Buyer.Name, "");
+}
+
+TEST_F(BuyerListTest, AListBeyondSixteenBitsPagesOnToItsEnd) {
+  std::string bytes;
+  for (int i = 1; i <= 40000; ++i) bytes += Party('@', "B" + std::to_string(i));
+  PutData(bytes);
+  Database.BuyerCount = 40000;
+  Backend.Keys(Keys({PgDn}));
+  EXPECT_EQ(Run(BrowseBuyers), -1);
+  EXPECT_EQ(Text(21, 11, 1), "└");  // the full frame of a long list
+  EXPECT_EQ(NameOnRow(1), "B16");
 }

@@ -18,7 +18,7 @@ struct DatabaseMenuTest : DatabaseTest {
     Selected = 3;
     Open = true;
   }
-  int Menu(int16_t s, int16_t b, int16_t g, int16_t c) {
+  int Menu(int32_t s, int32_t b, int32_t g, int32_t c) {
     Result = false;
     Database.SellerCount = s;
     Database.BuyerCount = b;
@@ -156,4 +156,15 @@ TEST_F(DatabaseMenuTest, AfterARunTheFileIsReadAgainAndTheMenuShowsTheNewCounts)
   EXPECT_EQ(HighlightedLine(), 5);
   EXPECT_EQ(Text(13, 3, 1), " ");  // its frame cleared away
   EXPECT_TRUE(Open);
+}
+
+TEST_F(DatabaseMenuTest, CountsBeyondSixteenBitsAreShownAsTheyAre) {
+  std::string bytes = Party('#', "S");
+  for (int i = 1; i <= 109998; ++i) bytes += "@\r\nB\r\na\r\nb\r\nn\r\n";
+  PutData(bytes);
+  Run([] { LoadDataFile(DataName, false, true); });
+  EXPECT_EQ(Database.BuyerCount, 109998);
+  EXPECT_EQ(Run([] { DatabaseMenu(); }), -1);
+  EXPECT_EQ(Text(6, 24, 23), " Nabywcy        109998 ");
+  EXPECT_EQ(Text(10, 24, 23), " Selekcja       109999 ");
 }

@@ -1,25 +1,11 @@
 #include "veltrax/database/load_data_file.h"
 
 #include "platform/child.h"
-#include "veltrax/database/tests/database_fixture.h"
+#include "veltrax/database/tests/load_fixture.h"
 
 namespace {
 
-struct LoadTest : DatabaseTest {
-  int Load(bool runSorter = false, bool silent = true, const std::string& name = DataName) {
-    return Run([&] { LoadDataFile(name, runSorter, silent); });
-  }
-  std::string Parties(char code, int n, const std::string& prefix) {
-    std::string out;
-    for (int i = 1; i <= n; ++i) out += Party(code, prefix + std::to_string(i));
-    return out;
-  }
-  // A sorter that notes its arguments, one a line, and says something.
-  void PutNotingSorter(const std::string& name) {
-    PutScript(name, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + name +
-                        "-args.txt\n[ \"$2\" = /s ] && printf '\\nBłędna nazwa pliku X.\\n'\nexit 0\n");
-  }
-};
+struct LoadTest : LoadFixture {};
 
 }  // namespace
 
@@ -243,14 +229,6 @@ TEST_F(LoadTest, ASorterThatCannotBeStartedRingsTheBellAndTheLoadGoesOn) {
   Backend.Keys("\r");
   EXPECT_EQ(Load(true, true, "INNY.DAT"), -2);
   EXPECT_EQ(Backend.Bells, 1);
-}
-
-TEST_F(LoadTest, NoSorterAnywhereRingsTheBell) {
-  if (FindProgram("sortuj", {ExecutableDir()})) GTEST_SKIP() << "a sortuj is installed beside the tests";
-  PutData(Party('#', "S"));
-  EXPECT_EQ(Load(true, false), -2);
-  EXPECT_EQ(Backend.LineOutput, "\x07");
-  EXPECT_EQ(Database.SellerCount, 1);
 }
 
 TEST_F(LoadTest, TheRealSorterSortsBeforeTheLoad) {

@@ -1,5 +1,6 @@
 #include "veltrax/kit/settings.h"
 
+#include "platform/child.h"
 #include "platform/codepage.h"
 #include "veltrax/kit/tests/kit_fixture.h"
 
@@ -77,4 +78,35 @@ TEST_F(SettingsTest, WriteConfigWritesTheWholeRecord) {
   Settings.PrinterName = "EPSON LX-300";
   WriteConfig(Settings);
   EXPECT_EQ(File("VELTRAX.CFG"), "111011111100\r\n0\r\n7\r\n22\r\nEPSON LX-300\r\n");
+}
+
+TEST_F(SettingsTest, AFailedOrKilledWriteKeepsTheOldFile) {
+  const std::string helper = BinDir() + "/veltrax_kit_write_config_helper";
+  const std::string before = "000000000000\r\n5\r\n8\r\n23\r\nEPSON FX-1170\r\n";
+  const std::string after = "111011111100\r\n0\r\n7\r\n22\r\nSTAR LC-20\r\n";
+  struct Case {
+    const char* Fault;
+    int Exit;
+    bool Written;
+  } cases[] = {
+      {"", 0, true},
+      {"open:1", 162, false},            // the new file can't be made
+      {"write:1", 101, false},           // the disk is full
+      {"write:1:kill", 128 + 9, false},  // killed while it is written
+      {"fsync:1", 162, false},           // the disk can't confirm it
+      {"rename:1", 162, false},          // the new file can't take the name
+  };
+  for (const Case& c : cases) {
+    PutFile("VELTRAX.CFG", before);
+    setenv("VELTRAX_FAULT", c.Fault, 1);
+    ChildRun run = RunChildProgram(helper, {Dir}, ChildScreen::Captured);
+    unsetenv("VELTRAX_FAULT");
+    ASSERT_TRUE(run.Started);
+    EXPECT_EQ(run.ExitCode, c.Exit) << c.Fault;
+    EXPECT_EQ(File("VELTRAX.CFG"), c.Written ? after : before) << c.Fault;
+    // Nothing is left beside it, but after a kill, which the next write clears away.
+    if (c.Exit != 128 + 9) {
+      EXPECT_EQ(DirectoryNames(Dir), std::vector<std::string>{"VELTRAX.CFG"}) << c.Fault;
+    }
+  }
 }

@@ -169,3 +169,22 @@ TEST_F(MainMenuTest, UsageTextAfterTheConfigurationWasRead) {
   Backend.LineOutput.clear();
   EXPECT_EQ(Start({"/x"}), -1);  // another switch starts normally
 }
+
+TEST_F(MainMenuTest, WithoutATerminalOnlyTheUsageTextIsGiven) {
+  Backend.Keyboard = false;
+  EXPECT_EQ(Start(), 1);
+  EXPECT_EQ(Backend.LineOutput, "");
+  EXPECT_EQ(Start({"/h"}), 0);
+  EXPECT_EQ(Backend.LineOutput.rfind("Veltrax (wersja 2.26)\n", 0), 0u);
+}
+
+TEST_F(MainMenuTest, KeysThatEndEndTheRunWithoutSaving) {
+  Backend.InputEnds = true;
+  for (const std::string& keys : {std::string(), std::string("\r"), std::string("\x1b")}) {
+    ResetProgramState();
+    ResetConsole();
+    if (!keys.empty()) Backend.Keys(keys);
+    EXPECT_EQ(Start(), 1);  // on the bar, in a submenu, with Esc armed
+    EXPECT_EQ(File("VELTRAX.CFG"), DefaultConfig);
+  }
+}

@@ -2,19 +2,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/pdf/tests/poppler.h"
+#include "platform/pdf/tests/printout_streams.h"
 #include "tests/support/tmux_session.h"
 
 namespace {
 
 bool Installed(const std::string& program) { return access((BinDir() + "/" + program).c_str(), X_OK) == 0; }
 
-}  // namespace
+std::string Golden() { return ReadFileBytes(std::string(TRANSFER_GOLDEN_DIR) + "/transfer_star.prn"); }
 
-TEST(TransferE2E, AnOrderFromTheDataFileGoesToTheLptAndToWydrukAlike) {
-  if (!Installed("veltrax")) GTEST_SKIP() << "veltrax is needed";
-  const std::string clock = FixedClockPrefix("2001-12-24 10:00:00");
-  ASSERT_FALSE(clock.empty()) << "libfaketime is needed (make deps)";
-  const std::string dir = ScratchDir("transfer-e2e");
+// The order of the golden printout typed in from the data file and printed with LPT1 set
+// so, in a fresh directory.
+void PrintOrder(const std::string& dir, const std::string& lpt1, const std::string& clock) {
   // No title screen, the saver on, printing to WYDRUK too; a STAR printer.
   WriteFileBytes(dir + "/VELTRAX.CFG", "011011111100\r\n0\r\n7\r\n22\r\nSTAR LC-20\r\n");
   // Mazovia bytes: ł 0x92, ą 0x86, ó 0xA2, Ł 0x9C.
@@ -23,7 +23,6 @@ TEST(TransferE2E, AnOrderFromTheDataFileGoesToTheLptAndToWydrukAlike) {
                  "PKO BP 12 1020 1026 0000 1234 5678 9012\r\n526-000-00-00\r\n"
                  "$\r\nZak\x92" "ad Us\x92ug Elektrycznych W\x86sowski i Synowie, Krak\xA2w\r\n"
                  "Rynek 1, 31-042 Krak\xA2w, skr. 7, pok. 12\r\n-\r\n-\r\n");
-  const std::string lpt1 = dir + "/lpt1.out";
   TmuxSession t(dir, "VELTRAX_LPT1=" + lpt1 + " " + clock + BinDir() + "/veltrax DANE.DAT");
   ASSERT_TRUE(t.Started);
   ASSERT_TRUE(t.WaitFor("Koniec"));
@@ -64,11 +63,37 @@ TEST(TransferE2E, AnOrderFromTheDataFileGoesToTheLptAndToWydrukAlike) {
 
   t.SendKeys({"Enter"});
   ASSERT_TRUE(t.WaitFor("Przelew bankowy został przesłany do drukarki."));
-  const std::string printed = ReadFileBytes(lpt1);
-  EXPECT_EQ(printed, ReadFileBytes(std::string(TRANSFER_GOLDEN_DIR) + "/transfer_star.prn"));
-  EXPECT_EQ(ReadFileBytes(dir + "/WYDRUK"), printed);
   t.SendKeys({"Enter"});
   ASSERT_TRUE(t.WaitFor("WYCZYŚĆ DANE"));
   t.SendKeys({"Escape", "Escape", "Escape"});
   EXPECT_EQ(t.WaitForExit(), 0);
+}
+
+struct TransferE2E : ::testing::Test {
+  std::string Clock;
+  void SetUp() override {
+    if (!Installed("veltrax")) GTEST_SKIP() << "veltrax is needed";
+    Clock = FixedClockPrefix("2001-12-24 10:00:00");
+    ASSERT_FALSE(Clock.empty()) << "libfaketime is needed (make deps)";
+  }
+};
+
+}  // namespace
+
+TEST_F(TransferE2E, AnOrderFromTheDataFileGoesToTheLptAndToWydrukAlike) {
+  const std::string dir = ScratchDir("transfer-e2e");
+  PrintOrder(dir, dir + "/lpt1.out", Clock);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ReadFileBytes(dir + "/lpt1.out"), Golden());
+  EXPECT_EQ(ReadFileBytes(dir + "/WYDRUK"), Golden());
+}
+
+TEST_F(TransferE2E, WithLpt1AsAPdfFileTheOrderComesOutAsItsTwoPages) {
+  const std::string dir = ScratchDir("transfer-e2e");
+  const std::string pdf = dir + "/przelew.pdf";
+  PrintOrder(dir, "pdf:" + pdf, Clock);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(PdfPageCount(pdf), 2);
+  EXPECT_EQ(SqueezeBlanks(PdfTextPages(pdf)), SqueezeBlanks(PrintedPages(Golden(), StarModel)));
+  EXPECT_EQ(ReadFileBytes(dir + "/WYDRUK"), Golden());
 }

@@ -62,7 +62,9 @@ TEST_F(TransferFormTest, SevenItemsWithTheirValuesHangUnderTheBar) {
     const int cells = static_cast<int>(Utf8ToMazovia(i.Value).size());
     EXPECT_EQ(Text(RowOf(i.Item), 56, cells + 1), i.Value + " ") << i.Item;
     EXPECT_EQ(ScreenAttr(RowOf(i.Item), 32), i.Item == 1 ? 0xA0 : 0x0E) << i.Item;
-    if (!i.Value.empty()) EXPECT_EQ(ScreenAttr(RowOf(i.Item), 58), 0x0A) << i.Item;
+    if (!i.Value.empty()) {
+      EXPECT_EQ(ScreenAttr(RowOf(i.Item), 58), 0x0A) << i.Item;
+    }
   }
 }
 
