@@ -150,6 +150,25 @@ void Write(std::string_view mazovia) {
 
 void Write(long number) { Write(std::to_string(number)); }
 
+void WriteAsTeletype(std::string_view mazovia) {
+  if (Console.Mode == ScreenMode::Line) {
+    Write(mazovia);
+    return;
+  }
+  const ConsoleState saved = Console;
+  Console.WindMinX = 1;
+  Console.WindMinY = 1;
+  Console.WindMaxX = ScreenColumns;
+  Console.WindMaxY = ScreenRows;
+  for (char ch : mazovia) WriteByteOnScreen(static_cast<uint8_t>(ch));
+  Console.WindMinX = saved.WindMinX;
+  Console.WindMinY = saved.WindMinY;
+  Console.WindMaxX = saved.WindMaxX;
+  Console.WindMaxY = saved.WindMaxY;
+  Console.CursorX = saved.CursorX;
+  Console.CursorY = saved.CursorY;
+}
+
 void WriteLn(std::string_view mazovia) {
   Write(mazovia);
   // Line output goes to a Linux terminal or file, where a line ends with LF alone.

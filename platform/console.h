@@ -55,6 +55,10 @@ void SetCursorType(uint8_t startLine, uint8_t endLine);
 // move; every other byte is a glyph.
 void Write(std::string_view mazovia);
 void Write(long number);
+// What a child program writes while this program's screen is up, as the BIOS teletype
+// showed it: at the cursor, over the whole screen (scrolling only at its bottom row),
+// whatever the output window; the window and the cursor stay as they were.
+void WriteAsTeletype(std::string_view mazovia);
 // Ends the line with CR LF on the screen, with LF alone in line mode (stdout).
 void WriteLn(std::string_view mazovia = {});
 

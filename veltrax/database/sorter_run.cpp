@@ -13,16 +13,20 @@
 namespace {
 
 // The child writes UTF-8 lines for a Linux terminal; on VELTRAX's screen they are the
-// Mazovia lines a DOS child would have shown there.
+// Mazovia lines a DOS child would have shown there, through DOS and the BIOS rather than
+// into the window of the form that is open.
 void ShowChildOutput(std::string_view utf8) {
   const std::string text = Utf8ToMazovia(utf8);
   std::string_view rest = text;
+  std::string shown;
   for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(lf + 1)) {
     std::string_view line = rest.substr(0, lf);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    WriteLn(line);
+    shown.append(line);
+    shown += "\r\n";
   }
-  if (!rest.empty()) Write(rest);
+  shown.append(rest);
+  WriteAsTeletype(shown);
 }
 
 }  // namespace

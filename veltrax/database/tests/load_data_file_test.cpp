@@ -186,10 +186,17 @@ TEST_F(LoadTest, TheSorterGetsTheNameAndTheSwitchAsSeparateArguments) {
   PutData(Party('#', "S"));
   EnterTextMode();
   Window(5, 5, 60, 10);
+  GotoXY(1, 6);  // the window's last row, where a form's last field would be
+  Write("ostatni wiersz");
+  GotoXY(1, 6);
   EXPECT_EQ(Load(true, true), -2);
   EXPECT_EQ(File("sortuj-args.txt"), "DANE.DAT\n/s\n");
-  // Its output shows in the output window, as DOS would have shown it there.
-  EXPECT_EQ(Text(6, 5, 21), "Błędna nazwa pliku X.");
+  // Its output shows as DOS showed a child's lines: from the cursor over the whole screen,
+  // a line end going to the screen's first column; the window is not scrolled by it.
+  EXPECT_EQ(Text(11, 1, 21), "Błędna nazwa pliku X.");
+  EXPECT_EQ(Text(10, 5, 14), "ostatni wiersz");
+  EXPECT_EQ(WhereX(), 1);
+  EXPECT_EQ(WhereY(), 6);
   EXPECT_EQ(Database.SellerCount, 1);
 
   // A name with a blank stays one argument; no shell ever sees it.
