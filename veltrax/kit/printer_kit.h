@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 struct PrinterControls {
   std::string PrintStart, TitleOn, BodyOn, UnderlineOn, UnderlineOff, CondensedOn,

@@ -1,4 +1,4 @@
-#include "platform/sigpipe_hold.h"
+#include "platform/printer/sigpipe_hold.h"
 
 #include <pthread.h>
 

@@ -1,10 +1,10 @@
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 #include <sys/stat.h>
 
 #include "platform/dos.h"
-#include "platform/printer_cups.h"
-#include "platform/printer_target.h"
+#include "platform/printer/printer_cups.h"
+#include "platform/printer/printer_target.h"
 
 PrinterTimeoutsRecord PrinterTimeouts;
 

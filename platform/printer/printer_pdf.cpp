@@ -7,8 +7,8 @@
 
 #include "platform/dos_errors.h"
 #include "platform/pdf/printout_pdf.h"
-#include "platform/printer_cups.h"
-#include "platform/printer_target.h"
+#include "platform/printer/printer_cups.h"
+#include "platform/printer/printer_target.h"
 
 namespace {
 

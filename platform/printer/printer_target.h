@@ -6,7 +6,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 struct PrinterTargetKind {
   std::string_view Prefix;  // how VELTRAX_LPT1 names it ("cups:"); empty for a path

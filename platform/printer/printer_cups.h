@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 // The default destination, when a CUPS server answers within PrinterTimeouts.ServerMs
 // and has one.

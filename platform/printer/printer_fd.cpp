@@ -12,8 +12,8 @@
 #include <chrono>
 
 #include "platform/dos_errors.h"
-#include "platform/printer_target.h"
-#include "platform/sigpipe_hold.h"
+#include "platform/printer/printer_target.h"
+#include "platform/printer/sigpipe_hold.h"
 #include "platform/sysio.h"
 
 namespace {

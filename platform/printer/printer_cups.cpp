@@ -1,10 +1,10 @@
-#include "platform/printer_cups.h"
+#include "platform/printer/printer_cups.h"
 
 #include <cups/cups.h>
 
 #include "platform/dos_errors.h"
-#include "platform/printer_target.h"
-#include "platform/sigpipe_hold.h"
+#include "platform/printer/printer_target.h"
+#include "platform/printer/sigpipe_hold.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/pdf/tests/poppler.h"
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 #include "tests/support/cups_scheduler.h"
 #include "tests/support/print_targets.h"
 #include "tests/support/scratch_files.h"

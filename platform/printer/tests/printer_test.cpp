@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/printer/printer.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/dos_errors.h"
-#include "platform/printer_target.h"
+#include "platform/printer/printer_target.h"
 #include "tests/support/print_targets.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
