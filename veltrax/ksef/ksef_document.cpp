@@ -48,17 +48,34 @@ KsefResult Refuse(std::string_view why) {
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// The bank account as the schema's number: blanks and dashes dropped; nothing when what
-// is left is no account number.
-std::string AccountNumber(std::string_view account) {
-  std::string out;
-  for (char c : account) {
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The seller's account field as the printout shows it: often the bank's name and then the
+// number ("PKO BP 12 1020 ..."). The number starts at the first digit, or at the country
+// code standing right before it ("PL61 ..."); blanks and dashes in it are dropped. Number
+// empty when what is left is no account number.
+struct BankAccountParts {
+  std::string Number;
+  std::string BankName;  // Mazovia, as typed before the number
+};
+
+BankAccountParts SplitBankAccount(std::string_view account) {
+  std::size_t start = 0;
+  while (start < account.size() && !IsDigit(account[start])) ++start;
+  if (start == account.size()) return {};
+  if (start >= 2 && IsAsciiLetter(account[start - 1]) && IsAsciiLetter(account[start - 2]) &&
+      (start == 2 || account[start - 3] == ' '))
+    start -= 2;
+  BankAccountParts parts;
+  for (char c : account.substr(start)) {
     if (c == ' ' || c == '-') continue;
-    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!alnum) return {};
-    out += c;
+    if (!IsDigit(c) && !IsAsciiLetter(c)) return {};
+    parts.Number += c;
   }
-  return out.size() >= 10 && out.size() <= 34 ? out : std::string();
+  if (parts.Number.size() < 10 || parts.Number.size() > 34) return {};
+  parts.BankName = std::string(account.substr(0, start));
+  return parts;
 }
 
 void WriteHeader(XmlOut& x, const KsefContext& context) {
@@ -185,10 +202,12 @@ void WritePayment(XmlOut& x, const InvoiceDocumentRecord& d) {
       x.Close("TerminPlatnosci");
     }
     x.Leaf("FormaPlatnosci", "6");
-    const std::string account = AccountNumber(d.Seller.BankAccount);
-    if (!account.empty()) {
+    const BankAccountParts account = SplitBankAccount(d.Seller.BankAccount);
+    if (!account.Number.empty()) {
       x.Open("RachunekBankowy");
-      x.Leaf("NrRB", account);
+      x.Leaf("NrRB", account.Number);
+      const std::string bank = KsefText(account.BankName);
+      if (!bank.empty()) x.Leaf("NazwaBanku", bank);
       x.Close("RachunekBankowy");
     }
   } else {

@@ -194,3 +194,40 @@ TEST(KsefDocument, TheDueDateIsTheOneThePrintedTermsState) {
   EXPECT_FALSE(r.Written);
   EXPECT_EQ(MazoviaToUtf8(r.Refusal), "  KSeF: termin płatności poza zakresem.");
 }
+
+// The seller's account field is the one the printout shows after "Rach. bank.:", which
+// usually begins with the bank's name: the number written is the account alone, the
+// name goes where the schema keeps it.
+TEST(KsefDocument, TheAccountNumberLeavesTheBanksNameOut) {
+  const struct {
+    const char* Account;
+    const char* Number;  // "": no account written
+    const char* Bank;    // "": no bank name written
+  } cases[] = {
+      {"12 1020 1026 0000 1502 0123 4567", "12102010260000150201234567", ""},
+      {"PKO BP 12 1020 1013 0000 0102 0304 0506", "12102010130000010203040506", "PKO BP"},
+      {"Bank Śląski 44 1050 0000 1111 2222 3333 4444", "44105000001111222233334444", "Bank Śląski"},
+      {"PL61 1090 1014 0000 0712 1981 2874", "PL61109010140000071219812874", ""},
+      {"mBank PL61 1090 1014 0000 0712 1981 2874", "PL61109010140000071219812874", "mBank"},
+      {"GB29 NWBK 6016 1331 9268 19", "GB29NWBK60161331926819", ""},
+      {"-", "", ""},
+      {"PKO BP", "", ""},
+      {"PKO BP 12 1020 (stary)", "", ""},
+  };
+  for (const auto& c : cases) {
+    InvoiceDocumentRecord d = BaseInvoice();
+    d.Seller.BankAccount = Utf8ToMazovia(c.Account);
+    d.Buyer.PaymentTerms = "przelewem bankowym w ciągu 14 dni, termin zapłaty 28.1.27"_mz;
+    d.Lines[1] = Line("Papier", "", 1, 23, 8.13, 10.0);
+    d.LineCount = 1;
+    ComputeInvoiceTotals(d);
+    const KsefResult r = BuildKsefInvoice(d, Context());
+    ASSERT_TRUE(r.Written) << c.Account;
+    EXPECT_EQ(SchemaErrors(r.Xml), "") << c.Account;
+    if (*c.Number) EXPECT_NE(r.Xml.find(std::string("<NrRB>") + c.Number + "</NrRB>"), std::string::npos) << r.Xml;
+    else EXPECT_EQ(r.Xml.find("<RachunekBankowy>"), std::string::npos) << r.Xml;
+    if (*c.Bank)
+      EXPECT_NE(r.Xml.find(std::string("<NazwaBanku>") + c.Bank + "</NazwaBanku>"), std::string::npos) << r.Xml;
+    else EXPECT_EQ(r.Xml.find("<NazwaBanku>"), std::string::npos) << r.Xml;
+  }
+}
