@@ -5,18 +5,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int OpCount = 8;
 const char* const OpNames[OpCount] = {"open", "write", "fsync", "rename", "link", "unlink", "mkdir", "rmdir"};
 
-struct FaultPlan {
-  bool Active = false;
+struct Fault {
   FaultOp Op = FaultOp::Write;
   long Nth = 0;
   bool Kill = false;
   int Errno = 0;  // 0: the usual error of the operation
+};
+
+struct FaultPlan {
+  std::vector<Fault> Faults;
   long Seen[OpCount] = {};
 };
 
@@ -25,15 +29,14 @@ int ErrnoNamed(const std::string& name) {
   if (name == "erofs") return EROFS;
   if (name == "enospc") return ENOSPC;
   if (name == "eio") return EIO;
+  if (name == "eperm") return EPERM;
   return 0;
 }
 
-FaultPlan Parse(const char* v) {
-  FaultPlan p;
-  if (!v || !*v) return p;
-  std::string s(v);
+void ParseOne(const std::string& s, FaultPlan& plan) {
+  Fault p;
   auto c1 = s.find(':');
-  if (c1 == std::string::npos) return p;
+  if (c1 == std::string::npos) return;
   std::string op = s.substr(0, c1);
   std::string rest = s.substr(c1 + 1);
   auto c2 = rest.find(':');
@@ -44,11 +47,21 @@ FaultPlan Parse(const char* v) {
     p.Errno = ErrnoNamed(how);
   }
   for (int i = 0; i < OpCount; ++i)
-    if (op == OpNames[i]) {
+    if (op == OpNames[i] && p.Nth > 0) {
       p.Op = static_cast<FaultOp>(i);
-      p.Active = p.Nth > 0;
+      plan.Faults.push_back(p);
     }
-  return p;
+}
+
+FaultPlan Parse(const char* v) {
+  FaultPlan plan;
+  std::string rest = v ? v : "";
+  while (!rest.empty()) {
+    const auto comma = rest.find(',');
+    ParseOne(rest.substr(0, comma), plan);
+    rest = comma == std::string::npos ? "" : rest.substr(comma + 1);
+  }
+  return plan;
 }
 
 FaultPlan& Plan() {
@@ -59,13 +72,16 @@ FaultPlan& Plan() {
 }  // namespace
 
 bool FaultInjected(FaultOp op) {
-  FaultPlan& p = Plan();
-  if (!p.Active) return false;
-  long n = ++p.Seen[static_cast<int>(op)];
-  if (op != p.Op || n != p.Nth) return false;
-  if (p.Kill) std::raise(SIGKILL);
-  errno = p.Errno ? p.Errno : op == FaultOp::Write ? ENOSPC : EIO;
-  return true;
+  FaultPlan& plan = Plan();
+  if (plan.Faults.empty()) return false;
+  const long n = ++plan.Seen[static_cast<int>(op)];
+  for (const Fault& p : plan.Faults) {
+    if (op != p.Op || n != p.Nth) continue;
+    if (p.Kill) std::raise(SIGKILL);
+    errno = p.Errno ? p.Errno : op == FaultOp::Write ? ENOSPC : EIO;
+    return true;
+  }
+  return false;
 }
 
 void SetFaultPlan(const char* plan) { Plan() = Parse(plan); }

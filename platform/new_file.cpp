@@ -23,8 +23,18 @@ int WriteNewFile(const std::string& dirHostPath, const std::string& stem, const 
       break;
     }
     if (errno == EPERM || errno == EOPNOTSUPP) {
-      // A file system without hard links (a FAT stick): the name is taken exclusively
-      // and the content written under it.
+      // A file system without hard links (a FAT stick): the synced file takes the name by
+      // a rename that refuses a taken one, so a crash still leaves no half-written file.
+      if (SysRenameNoReplace(tempPath.c_str(), finalPath.c_str()) == 0) {
+        err = 0;
+        break;
+      }
+      if (errno == EEXIST) continue;
+      if (errno != EINVAL && errno != ENOSYS) {
+        err = DosErrorFromErrno(errno);
+        break;
+      }
+      // Nor such a rename: the name is taken exclusively and the content written under it.
       const int fd = SysOpen(finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
       if (fd < 0 && errno == EEXIST) continue;
       if (fd < 0) {

@@ -29,6 +29,11 @@ int SysRename(const char* from, const char* to) {
   return rename(from, to);
 }
 
+int SysRenameNoReplace(const char* from, const char* to) {
+  if (FaultInjected(FaultOp::Rename)) return -1;
+  return renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 int SysLink(const char* from, const char* to) {
   if (FaultInjected(FaultOp::Link)) return -1;
   return link(from, to);

@@ -9,6 +9,9 @@ int SysOpen(const char* path, int flags, mode_t mode);
 ssize_t SysWrite(int fd, const void* data, std::size_t size);
 int SysFsync(int fd);
 int SysRename(const char* from, const char* to);
+// A rename that never replaces: EEXIST when the new name is taken (EINVAL where the file
+// system can't promise that).
+int SysRenameNoReplace(const char* from, const char* to);
 int SysLink(const char* from, const char* to);
 int SysUnlink(const char* path);
 int SysMkdir(const char* path, mode_t mode);

@@ -86,6 +86,7 @@ std::string FileErrorText(int err) {
     case EACCES: case EPERM: return "brak uprawnień";
     case EISDIR: return "to jest katalog";
     case ENOSPC: case EDQUOT: return "brak miejsca na dysku";
+    case EFBIG: return "plik przekracza dozwolony rozmiar";
     case EROFS: return "dysk tylko do odczytu";
     case EIO: return "błąd wejścia-wyjścia";
     default: return std::strerror(err);

@@ -1,6 +1,7 @@
 #include "wydruk2pdf/wydruk2pdf_run.h"
 
 #include "platform/pdf/printout_pdf.h"
+#include "platform/sysio.h"
 #include "platform/whole_file.h"
 
 namespace {
@@ -26,6 +27,7 @@ std::string DefaultPdfName(const std::string& printoutName) {
 }
 
 int RunWydruk2Pdf(const std::vector<std::string>& args, std::string& out, std::string& err) {
+  FailWritesPastFileSizeLimit();
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "/?" || args[0] == "/h")) {
     out += Usage;
     return 0;

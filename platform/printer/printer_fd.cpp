@@ -94,6 +94,14 @@ int OpenDevice(PrinterStream& stream) {
 
 int OpenFile(PrinterStream& stream) { return OpenFd(stream, O_CREAT | O_TRUNC); }
 
+// The printout counts as printed only once the disk holds it: a write the disk takes
+// back later (a failing disk, a share out of space) is reported here, not lost unseen.
+int CloseFile(PrinterStream& stream, bool deliver) {
+  const int synced = deliver && stream.Fd >= 0 && SysFsync(stream.Fd) != 0 ? DosErrorFromErrno(errno) : 0;
+  const int closed = CloseFd(stream, deliver);
+  return synced ? synced : closed;
+}
+
 }  // namespace
 
 int LptStatusError(int status) {
@@ -104,4 +112,4 @@ int LptStatusError(int status) {
 }
 
 const PrinterTargetKind DevicePrinterTarget{"", OpenDevice, WriteFd, CloseFd};
-const PrinterTargetKind FilePrinterTarget{"", OpenFile, WriteFd, CloseFd};
+const PrinterTargetKind FilePrinterTarget{"", OpenFile, WriteFd, CloseFile};

@@ -22,7 +22,7 @@ extern const PrinterTargetKind DevicePrinterTarget;
 // The printer status byte as the port drivers report it (LPGETSTATUS): 0 when the
 // printer can take a printout, else the DOS error for paper out, off line or an error.
 int LptStatusError(int status);
-// A plain file: created or truncated at the start of each printout.
+// A plain file: created or truncated at the start of each printout, synced at its end.
 extern const PrinterTargetKind FilePrinterTarget;
 // "cups:QUEUE": a raw job, the bytes untouched.
 extern const PrinterTargetKind CupsPrinterTarget;

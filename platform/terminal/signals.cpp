@@ -34,6 +34,15 @@ void Catch(int sig, void (*handler)(int), bool keepIgnored, int flags = SA_RESTA
   sigaction(sig, &sa, nullptr);
 }
 
+// A write past the file-size limit (ulimit -f) is signalled by the system as if the
+// process had sent the signal to itself. That write then fails as on a full disk and is
+// undone and reported like one; ending the program there would leave half a record in the
+// file. The signal sent by anyone else ends the program as the others do.
+void OnFileSizeLimit(int sig, siginfo_t* info, void*) {
+  if (info && info->si_code == SI_USER && info->si_pid == getpid()) return;
+  OnFatalSignal(sig);
+}
+
 void OnStop(int sig) {
   // A running child has the terminal and stops with us: nothing of ours to put back.
   if (!Tty.ChildRunning) RestoreTerminalFromSignal();
@@ -68,8 +77,16 @@ void InstallSignalHandlers() {
   // A signal the program was started with ignored (nohup, a background job) stays ignored.
   // Every signal whose default ends the process puts the terminal back first.
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                  SIGPROF, SIGXCPU, SIGXFSZ})
+                  SIGPROF, SIGXCPU})
     Catch(sig, OnFatalSignal, true);
+  struct sigaction old {};
+  if (sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) {
+    struct sigaction sa {};
+    sa.sa_sigaction = OnFileSizeLimit;
+    sigfillset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART | SA_SIGINFO;
+    sigaction(SIGXFSZ, &sa, nullptr);
+  }
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
     Catch(sig, OnFatalSignal, false, SA_ONSTACK);
   Catch(SIGTSTP, OnStop, true);

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "platform/fault.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 
@@ -40,4 +41,40 @@ TEST(WriteNewFile, AFailedWriteLeavesNothingBehind) {
   waitpid(pid, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_TRUE(DirectoryNames(dir).empty());
+}
+
+// Where the file system has no hard links (a FAT stick) a kill while the file is written
+// still leaves nothing half-written under a real name: the content is whole, or absent.
+TEST(WriteNewFile, WithoutHardLinksAKillLeavesNoHalfWrittenFile) {
+  struct Case {
+    const char* Fault;
+    bool Killed;
+  } cases[] = {
+      {"link:1:eperm", false},
+      {"link:1:eperm,write:2:kill", false},  // the temporary file was written once, and whole
+      {"link:1:eperm,rename:1:kill", true},
+      {"link:1:eperm,write:1:kill", true},
+  };
+  for (const Case& c : cases) {
+    const std::string dir = ScratchDir("newfile-nolink");
+    const std::string content(3000, 'x');
+    const pid_t pid = fork();
+    if (pid == 0) {
+      SetFaultPlan(c.Fault);
+      std::string path;
+      _exit(WriteNewFile(dir, "FA", ".xml", content, path) == 0 && path == dir + "/FA.xml" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(WIFSIGNALED(status), c.Killed) << c.Fault;
+    if (!c.Killed) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.Fault;
+      EXPECT_EQ(ReadFileBytes(dir + "/FA.xml"), content) << c.Fault;
+    }
+    for (const std::string& name : DirectoryNames(dir)) {
+      if (name[0] != '.') {
+        EXPECT_EQ(ReadFileBytes(dir + "/" + name), content) << c.Fault << " " << name;
+      }
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include "platform/pdf/tests/printout_streams.h"
 #include "platform/whole_file.h"
 #include "tests/support/scratch_files.h"
+#include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
 #include "wydruk2pdf/wydruk2pdf_run.h"
 
@@ -131,6 +132,16 @@ TEST(Wydruk2Pdf, APdfThatCantBeWrittenLeavesTheOldOneAndNoHalfWrittenFile) {
   const ToolRun run = RunTool("wydruk2pdf", dir, {"WYDRUK", "nie/ma/katalogu.pdf"});
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Err, "wydruk2pdf: nie/ma/katalogu.pdf: nie udało się zapisać pliku: nie ma takiego pliku ani katalogu\n");
+}
+
+TEST(Wydruk2Pdf, APdfPastTheFileSizeLimitIsReportedAndLeavesNothingBehind) {
+  const std::string dir = DirWith("WYDRUK", BillPrintout(StarModel).Bytes);
+  const ToolRun run =
+      RunTool("/bin/sh", dir, {"-c", "ulimit -f 2 && exec \"$0\" WYDRUK", BinDir() + "/wydruk2pdf"});
+  EXPECT_EQ(run.Signal, 0) << "not ended by the file size signal";
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.Err, "wydruk2pdf: WYDRUK.pdf: nie udało się zapisać pliku: plik przekracza dozwolony rozmiar\n");
+  EXPECT_EQ(DirectoryNames(dir), (std::vector<std::string>{"WYDRUK"}));
 }
 
 TEST(Wydruk2Pdf, RefusesToWriteThePdfOverThePrintoutItself) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/dos_errors.h"
+#include "platform/fault.h"
 #include "platform/printer/printer_target.h"
 #include "tests/support/print_targets.h"
 #include "tests/support/scratch_files.h"
@@ -54,6 +55,33 @@ TEST_F(PrinterTest, AFileTargetIsTruncatedAtTheStartOfEachPrintout) {
     EXPECT_EQ(ClosePrinter(stream), 0);
     EXPECT_EQ(ReadFileBytes(path), bytes);
   }
+}
+
+// A printout to a file counts as printed only once the disk holds it: a write the disk
+// takes back later (a failing disk, a network share out of space) is reported then. A
+// device is not synced: its bytes are on their way to the paper already.
+TEST_F(PrinterTest, AFilePrintoutIsPrintedOnlyWhenTheDiskHoldsIt) {
+  StalledFifo fifo;
+  ASSERT_TRUE(MakeStalledFifo(fifo, Dir + "/printer-port", 4000));
+  struct Case {
+    std::string Where;
+    const char* Fault;
+    bool Printed;
+  } cases[] = {
+      {Dir + "/printer.prn", "", true},
+      {Dir + "/printer.prn", "fsync:1", false},
+      {Dir + "/printer.prn", "fsync:1:enospc", false},
+      {fifo.Path, "fsync:1", true},
+  };
+  for (const Case& c : cases) {
+    SetFaultPlan(c.Fault);
+    PrinterStream stream;
+    OpenPrinterTarget(stream, "LPT1", c.Where);
+    EXPECT_EQ(TitleThenReadyTest(stream), 0) << c.Where << " " << c.Fault;
+    EXPECT_EQ(ClosePrinter(stream) == 0, c.Printed) << c.Where << " " << c.Fault;
+    SetFaultPlan(nullptr);
+  }
+  CloseStalledFifo(fifo);
 }
 
 TEST_F(PrinterTest, PrintersThatAreNotReadyAnswerSoAfterTheTitleLine) {
