@@ -9,7 +9,7 @@
 #include "veltrax/kit/settings.h"
 
 void ExitProgram() {
-  if (Settings.Options[SaveOnExit]) WriteConfig(Settings);
+  if (Settings.Options[SaveOnExit]) SaveConfig();
   // The text screen goes back to the terminal's own; the exit line is written there.
   SetCursorVisible(true);
   ColourOnBlack(LightGrey);

@@ -7,6 +7,7 @@
 #include "platform/rewrite.h"
 #include "platform/textfile.h"
 #include "veltrax/kit/config_messages.h"
+#include "veltrax/kit/program_state.h"
 
 SettingsRecord Settings;
 
@@ -101,3 +102,10 @@ void ReadConfig(SettingsRecord& settings, bool preferLx300) {
 }
 
 void WriteConfig(const SettingsRecord& settings) { ReplaceConfigFile(settings, true); }
+
+void SaveConfig() {
+  const std::string here = GetCurrentDir();
+  if (const int err = ChangeDir(Shell.StartDir)) RunTimeError(err, Shell.StartDir);
+  WriteConfig(Settings);
+  if (const int err = ChangeDir(here)) RunTimeError(err, here);
+}

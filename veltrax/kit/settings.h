@@ -39,3 +39,6 @@ void SetDefaultSettings();
 void ReadConfig(SettingsRecord& settings, bool preferLx300);
 // Writes the options, the rates and the printer name to the file named by ConfigFileName.
 void WriteConfig(const SettingsRecord& settings);
+// The program's settings into the VELTRAX.CFG that start-up read, in StartDir, whatever
+// directory the file manager has made current since; the current directory stays.
+void SaveConfig();

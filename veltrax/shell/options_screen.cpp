@@ -68,7 +68,7 @@ void OptionsScreen() {
       switch (k) {
         case KeyEnter:
           if (current == SaveLine) {
-            WriteConfig(Settings);  // no message: the file is simply there
+            SaveConfig();  // no message: the file is simply there
           } else if (current == RatesLine) {
             VatRateEditor();
             redrawFrame = true;

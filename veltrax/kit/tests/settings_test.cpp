@@ -1,7 +1,13 @@
 #include "veltrax/kit/settings.h"
 
+#include <sys/stat.h>
+
 #include "platform/child.h"
 #include "platform/codepage.h"
+#include "platform/dos.h"
+#include "tests/support/scratch_files.h"
+#include "veltrax/kit/exit_program.h"
+#include "veltrax/kit/program_state.h"
 #include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
@@ -78,6 +84,24 @@ TEST_F(SettingsTest, WriteConfigWritesTheWholeRecord) {
   Settings.PrinterName = "EPSON LX-300";
   WriteConfig(Settings);
   EXPECT_EQ(File("VELTRAX.CFG"), "111011111100\r\n0\r\n7\r\n22\r\nEPSON LX-300\r\n");
+}
+
+TEST_F(SettingsTest, TheSettingsAreSavedWhereStartUpReadThemWhateverTheCurrentDirectory) {
+  SetDefaultSettings();
+  Shell.StartDir = HostToDosPath(Dir);
+  ASSERT_EQ(mkdir((Dir + "/FIRMA").c_str(), 0755), 0);
+  ASSERT_EQ(ChangeDir(Shell.StartDir + "\\FIRMA"), 0);  // where the file manager went
+  Settings.Options[PrintToFile] = true;
+  EXPECT_EQ(Run([] { ExitProgram(); }), 0);
+  EXPECT_EQ(File("VELTRAX.CFG"), "111011111100\r\n0\r\n7\r\n22\r\nSTAR LC-20\r\n");
+  EXPECT_FALSE(FileExists(Dir + "/FIRMA/VELTRAX.CFG"));
+
+  ASSERT_EQ(ChangeDir(Shell.StartDir + "\\FIRMA"), 0);
+  Settings.Options[PrintToFile] = false;
+  SaveConfig();  // the options screen's save line
+  EXPECT_EQ(File("VELTRAX.CFG"), "110011111100\r\n0\r\n7\r\n22\r\nSTAR LC-20\r\n");
+  EXPECT_FALSE(FileExists(Dir + "/FIRMA/VELTRAX.CFG"));
+  EXPECT_EQ(GetCurrentDir(), Shell.StartDir + "\\FIRMA");  // the current directory stays
 }
 
 TEST_F(SettingsTest, AFailedOrKilledWriteKeepsTheOldFile) {
