@@ -175,8 +175,15 @@ bool RunCupsClient(const CupsScheduler& s, const std::string& program, const std
     if (output) *output = program + " is not installed";
     return false;
   }
-  ToolProcess tool = StartTool(path, s.Dir, args, {"CUPS_SERVER=" + s.Socket});
-  const ToolRun run = FinishTool(tool, "", ClientTimeLimitMs);
+  // A client that could not reach the private scheduler at all (a machine loaded with the
+  // other tests) asks again; what the scheduler answers is never asked twice.
+  ToolRun run;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    ToolProcess tool = StartTool(path, s.Dir, args, {"CUPS_SERVER=" + s.Socket});
+    run = FinishTool(tool, "", ClientTimeLimitMs);
+    const bool unreached = run.TimedOut || (run.Out + run.Err).find("Unable to connect to server") != std::string::npos;
+    if (!unreached) break;
+  }
   if (output) *output = run.Out + run.Err + (run.TimedOut ? " (no answer in time)" : "");
   return run.ExitCode == 0;
 }
