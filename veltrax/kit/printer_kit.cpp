@@ -4,13 +4,15 @@
 #include "platform/keyboard.h"
 #include "veltrax/kit/screen_kit.h"
 
-namespace {
-
-void ShowPrintError() {
-  DrawMessageBox(10, 10, 68, 12, BoxKind::Error, "  Bląd w druku. Sprawdż czy drukarka jest przygotowana."_mz);
+void ShowPrintErrorBox(std::string_view text) {
+  DrawMessageBox(10, 10, 68, 12, BoxKind::Error, text);
   WaitAndDropKey();
   ClearWorkArea();
 }
+
+namespace {
+
+void ShowPrintError() { ShowPrintErrorBox("  Bląd w druku. Sprawdż czy drukarka jest przygotowana."_mz); }
 
 }  // namespace
 

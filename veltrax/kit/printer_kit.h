@@ -42,5 +42,8 @@ void AbandonPrintTarget(PrintTarget& target);
 // A printout's cell: the text followed by blanks up to `width`; a longer text is kept
 // whole (the columns behind it then shift).
 std::string PadRight(std::string_view text, std::size_t width);
+// The print error box (light red on red, rows 10-12) with its text; a key, then the work
+// area is cleared. Also what other reports about a printout use.
+void ShowPrintErrorBox(std::string_view text);
 // The confirmation box after a printout sent to LPT1.
 void ShowPrintedMessage(std::string_view text, int boxRight);

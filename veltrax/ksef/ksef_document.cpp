@@ -84,7 +84,7 @@ void WriteHeader(XmlOut& x, const KsefContext& context) {
   x.Text += "<KodFormularza kodSystemowy=\"FA (3)\" wersjaSchemy=\"1-0E\">FA</KodFormularza>\n";
   x.Leaf("WariantFormularza", "3");
   x.Leaf("DataWytworzeniaFa", KsefDateTime(context.CreatedUtc));
-  x.Leaf("SystemInfo", std::string("VELTRAX ") + VersionMajor + "." + VersionMinor + " (Linux)");
+  x.Leaf("SystemInfo", "VELTRAX " + VersionText() + " (Linux)");
   x.Close("Naglowek");
 }
 
@@ -106,12 +106,14 @@ void WriteBuyer(XmlOut& x, const BuyerRecord& buyer) {
   x.Open("DaneIdentyfikacyjne");
   if (auto nip = KsefNip(buyer.Nip)) x.Leaf("NIP", *nip);
   else x.Leaf("BrakID", "1");
-  if (!KsefText(buyer.Name).empty()) x.Leaf("Nazwa", KsefText(buyer.Name));
+  const std::string name = KsefText(buyer.Name);
+  if (!name.empty()) x.Leaf("Nazwa", name);
   x.Close("DaneIdentyfikacyjne");
-  if (!KsefText(buyer.Address).empty()) {
+  const std::string address = KsefText(buyer.Address);
+  if (!address.empty()) {
     x.Open("Adres");
     x.Leaf("KodKraju", "PL");
-    x.Leaf("AdresL1", KsefText(buyer.Address));
+    x.Leaf("AdresL1", address);
     x.Close("Adres");
   }
   x.Leaf("JST", "2");  // not a subordinate unit of a local government
@@ -119,30 +121,22 @@ void WriteBuyer(XmlOut& x, const BuyerRecord& buyer) {
   x.Close("Podmiot2");
 }
 
-// The sums per schema field, each rate's sums rounded as the printout shows them.
+// The sums per schema field: each rate's sums rounded as the printout shows them, rates
+// that share a field (22 and 23, all the exempt ones) added.
 void SumsPerField(const InvoiceDocumentRecord& d, double (&sums)[SumFieldCount], bool (&used)[SumFieldCount]) {
   bool rateDone[256] = {};
   for (int k = 1; k <= d.LineCount && k <= MaxInvoiceLines; ++k) {
-    const uint8_t rate = d.Lines[k].VatRate >= 100 ? 100 : d.Lines[k].VatRate;
+    const uint8_t rate = d.Lines[k].VatRate;
     if (rateDone[rate]) continue;
     rateDone[rate] = true;
     const KsefRate field = *KsefRateOf(rate);
-    RateSums s;
-    for (int j = 1; j <= d.LineCount && j <= MaxInvoiceLines; ++j) {
-      const InvoiceLine& line = d.Lines[j];
-      if ((line.VatRate >= 100 ? 100 : line.VatRate) != rate) continue;
-      s.Net += LineNetValue(line);
-      s.Gross += LineGrossValue(line);
-    }
-    s.Vat = s.Gross - s.Net;
+    const RateSums s = SumLinesAtRate(d, rate);
     for (int i = 0; i < SumFieldCount; ++i) {
-      if (std::string_view(SumFieldOrder[i]) == field.NetField) {
-        sums[i] += RoundHalfAway(s.Net, 2);
-        used[i] = true;
-      } else if (*field.VatField && std::string_view(SumFieldOrder[i]) == field.VatField) {
-        sums[i] += RoundHalfAway(s.Vat, 2);
-        used[i] = true;
-      }
+      const std::string_view name = SumFieldOrder[i];
+      if (name == field.NetField) sums[i] += RoundHalfAway(s.Net, 2);
+      else if (name == field.VatField) sums[i] += RoundHalfAway(s.Vat, 2);
+      else continue;
+      used[i] = true;
     }
   }
 }
@@ -176,14 +170,15 @@ void WriteLines(XmlOut& x, const InvoiceDocumentRecord& d) {
     const InvoiceLine& line = d.Lines[k];
     x.Open("FaWiersz");
     x.Leaf("NrWierszaFa", std::to_string(k));
-    if (!KsefText(line.Name).empty()) x.Leaf("P_7", KsefText(line.Name));
+    const std::string name = KsefText(line.Name);
+    if (!name.empty()) x.Leaf("P_7", name);
     const std::string code = KsefText(line.Code);
     if (!code.empty() && code != "-" && code.size() <= 50) x.Leaf("PKWiU", code);
     x.Leaf("P_8A", "szt.");
     x.Leaf("P_8B", std::to_string(line.Quantity));
     x.Leaf("P_9A", KsefAmount(line.NetUnitPrice));
     x.Leaf("P_11", KsefAmount(LineNetValue(line)));
-    x.Leaf("P_12", KsefRateOf(line.VatRate >= 100 ? 100 : line.VatRate)->LineRate);
+    x.Leaf("P_12", KsefRateOf(line.VatRate)->LineRate);
     x.Close("FaWiersz");
   }
 }
@@ -212,7 +207,7 @@ void WritePayment(XmlOut& x, const InvoiceDocumentRecord& d) {
     }
   } else {
     x.Leaf("PlatnoscInna", "1");
-    x.Leaf("OpisPlatnosci", text.size() > 256 ? text.substr(0, 256) : text);
+    x.Leaf("OpisPlatnosci", text);  // a terms text holds at most 100 characters
   }
   x.Close("Platnosc");
 }
@@ -255,7 +250,8 @@ KsefResult BuildKsefInvoice(const InvoiceDocumentRecord& d, const KsefContext& c
   x.Open("Fa");
   x.Leaf("KodWaluty", "PLN");
   x.Leaf("P_1", KsefDate(d.IssueDate));
-  if (!KsefText(d.Place).empty()) x.Leaf("P_1M", KsefText(d.Place));
+  const std::string place = KsefText(d.Place);
+  if (!place.empty()) x.Leaf("P_1M", place);
   x.Leaf("P_2", KsefText(d.Number));
   x.Leaf("P_6", KsefDate(d.SaleDate));
   double sums[SumFieldCount] = {};
@@ -263,8 +259,7 @@ KsefResult BuildKsefInvoice(const InvoiceDocumentRecord& d, const KsefContext& c
   SumsPerField(d, sums, used);
   for (int i = 0; i < SumFieldCount; ++i)
     if (used[i]) x.Leaf(SumFieldOrder[i], KsefAmount(sums[i]));
-  double gross = d.GrossTotal;
-  x.Leaf("P_15", KsefAmount(gross));
+  x.Leaf("P_15", KsefAmount(d.GrossTotal));
   WriteAnnotations(x, exempt, context.ExemptionBasis);
   x.Leaf("RodzajFaktury", "VAT");
   WriteLines(x, d);

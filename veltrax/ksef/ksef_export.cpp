@@ -4,23 +4,11 @@
 
 #include "platform/codepage.h"
 #include "platform/dos.h"
-#include "platform/keyboard.h"
 #include "platform/new_file.h"
 #include "veltrax/kit/invoice_document.h"
-#include "veltrax/kit/screen_kit.h"
+#include "veltrax/kit/printer_kit.h"
 #include "veltrax/ksef/ksef_document.h"
 #include "veltrax/ksef/ksef_rules.h"
-
-namespace {
-
-// In the style of the print error box: light red on red, white text, a key, cleared.
-void ShowKsefBox(const std::string& text) {
-  DrawMessageBox(10, 10, 68, 12, BoxKind::Error, text.substr(0, 57));
-  WaitAndDropKey();
-  ClearWorkArea();
-}
-
-}  // namespace
 
 void ExportKsefInvoice() {
   const auto dir = GetEnv("VELTRAX_KSEF");
@@ -33,11 +21,11 @@ void ExportKsefInvoice() {
   }
   const KsefResult result = BuildKsefInvoice(InvoiceDocument, context);
   if (!result.Written) {
-    ShowKsefBox(result.Refusal);
+    ShowPrintErrorBox(result.Refusal);
     return;
   }
   std::string path;
   const int err = WriteNewFile(*dir, KsefFileStem(InvoiceDocument.IssueDate, InvoiceDocument.Number), ".xml",
                                result.Xml, path);
-  if (err) ShowKsefBox(std::string("  KSeF: nie mogę zapisać pliku w katalogu VELTRAX_KSEF."_mz));
+  if (err) ShowPrintErrorBox("  KSeF: nie mogę zapisać pliku w katalogu VELTRAX_KSEF."_mz);
 }
