@@ -76,7 +76,6 @@ std::string Utf8ToMazovia(std::string_view utf8) {
 
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = UpperAsciiChar(c);
   return out;
 }

@@ -136,4 +136,6 @@ int MazoviaFromCodePoint(char32_t c);
 std::string Utf8ToMazovia(std::string_view utf8);
 
 // ASCII-only case change, as DOS did for file names and the tools for names.
+// An ASCII letter a-z as its capital; every other byte as it is.
+constexpr char UpperAsciiChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperAscii(std::string_view s);

@@ -12,6 +12,7 @@
 
 #include "platform/codepage.h"
 #include "platform/drives.h"
+#include "platform/host_paths.h"
 
 namespace {
 constexpr int MaxRestores = 16;
@@ -36,40 +37,32 @@ void (*ExitHook)(int) = nullptr;
 
 void SetExitHook(void (*hook)(int code)) { ExitHook = hook; }
 
-[[noreturn]] void ExitProgramWithCode(int code) {
+namespace {
+
+// Every end of the program: the terminal put back, then the line for standard error.
+[[noreturn]] void EndProgram(int code, const std::string& errorLine) {
   if (ExitHook) {
     ExitHook(code);
     std::abort();
   }
   RunExitRestores();
   std::fflush(stdout);
+  if (!errorLine.empty()) std::fwrite(errorLine.data(), 1, errorLine.size(), stderr);
   std::exit(code);
 }
 
+}  // namespace
+
+[[noreturn]] void ExitProgramWithCode(int code) { EndProgram(code, {}); }
+
 [[noreturn]] void ExitWithErrorLine(std::string_view mazovia, int code) {
-  if (ExitHook) {
-    ExitHook(code);
-    std::abort();
-  }
-  RunExitRestores();
-  std::fflush(stdout);
-  const std::string line = MazoviaToUtf8(mazovia) + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::exit(code);
+  EndProgram(code, MazoviaToUtf8(mazovia) + "\n");
 }
 
 [[noreturn]] void RunTimeError(int code, std::string_view fileName) {
-  if (ExitHook) {
-    ExitHook(code);
-    std::abort();
-  }
-  RunExitRestores();
-  std::fflush(stdout);
-  std::fprintf(stderr, "Runtime error %d", code);
-  if (!fileName.empty())
-    std::fprintf(stderr, " (%.*s)", static_cast<int>(fileName.size()), fileName.data());
-  std::fprintf(stderr, "\n");
-  std::exit(code);
+  std::string line = "Runtime error " + std::to_string(code);
+  if (!fileName.empty()) line += " (" + std::string(fileName) + ")";
+  EndProgram(code, line + "\n");
 }
 
 std::string HostToDosPath(const std::string& host) {
@@ -89,8 +82,7 @@ std::optional<std::string> DosToHostPath(std::string_view dos) {
   std::string rest(dos);
   std::string prefix;
   if (rest.size() >= 2 && rest[1] == ':') {
-    char letter = rest[0];
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    const char letter = UpperAsciiChar(rest[0]);
     rest = rest.substr(2);
     if (letter == 'C') {
       prefix = "";
@@ -128,24 +120,13 @@ int ChangeDir(std::string_view dosPath) {
 
 namespace {
 
-bool SameIgnoringAsciiCase(const char* a, const std::string& b) {
-  std::size_t i = 0;
-  for (; a[i] && i < b.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return a[i] == 0 && i == b.size();
-}
-
 // Finds the entry of dir whose name equals name but for ASCII case.
 std::optional<std::string> MatchInDirectory(const std::string& dir, const std::string& name) {
   DIR* d = opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* e = readdir(d)) {
-    if (SameIgnoringAsciiCase(e->d_name, name)) {
+    if (EqualIgnoringAsciiCase(e->d_name, name)) {
       found = e->d_name;
       break;
     }

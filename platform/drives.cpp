@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/codepage.h"
 #include "platform/dos_errors.h"
 
 namespace {
@@ -14,10 +15,6 @@ constexpr int Letters = 26;
 
 // Where the run last was on each drive that is not the current one (empty: its root).
 std::string RememberedDir[Letters];
-
-char UpperLetter(char letter) {
-  return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-}
 
 bool Contains(const std::string& root, const std::string& host) {
   return host.compare(0, root.size(), root) == 0 && (host.size() == root.size() || host[root.size()] == '/');
@@ -37,7 +34,7 @@ std::string HostCurrentDir() {
 }  // namespace
 
 std::optional<std::string> DriveRoot(char letter) {
-  letter = UpperLetter(letter);
+  letter = UpperAsciiChar(letter);
   if (letter == 'C') return std::string("/");
   if (letter < 'A' || letter > 'Z') return std::nullopt;
   const std::string var = std::string("VELTRAX_DRIVE_") + letter;
@@ -80,7 +77,7 @@ bool AtDriveRoot() {
 }
 
 int ChangeDrive(char letter) {
-  letter = UpperLetter(letter);
+  letter = UpperAsciiChar(letter);
   const auto root = DriveRoot(letter);
   if (!root) return DosInvalidDrive;
   const std::string here = HostCurrentDirOrEmpty();

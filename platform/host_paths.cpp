@@ -6,7 +6,8 @@
 
 #include <cerrno>
 
-#include "platform/dos.h"
+#include "platform/codepage.h"
+#include "platform/dos_errors.h"
 #include "platform/sysio.h"
 
 std::string FileTheNameLeadsTo(const std::string& hostPath) {
@@ -44,14 +45,10 @@ bool SameDirectory(const std::string& a, const std::string& b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (UpperAsciiChar(a[i]) != UpperAsciiChar(b[i])) return false;
   return true;
 }
 

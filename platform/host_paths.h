@@ -20,7 +20,7 @@ bool SameDirectory(const std::string& a, const std::string& b);
 // that differ at most in ASCII letter case.
 bool SameDosEntry(const std::string& a, const std::string& b);
 // Names that differ at most in ASCII letter case.
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b);
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b);
 
 // Syncs a directory so that the renames and links in it survive a crash. Returns a DOS
 // error, 0 on success.
