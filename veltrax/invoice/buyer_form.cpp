@@ -82,16 +82,12 @@ int RunItem(int cursor) {
     default:
       break;
   }
-  std::string typed = EnterBuyerField(cursor);
-  if (cursor == NameItem) {
-    // An empty name asks for the list instead, when there is one.
-    if (typed.empty() && HaveBuyers()) {
-      buyer.Name.clear();
-      BrowseBuyers();
-      return cursor;
-    }
-    typed = CapitaliseFirst(typed);
-  }
+  if (cursor == NameItem)
+    return EnterName(buyer.Name, ValueColumn, FieldOf(NameItem).Row, FieldBlanks, MaxFieldLength,
+                     HaveBuyers(), BrowseBuyers)
+               ? cursor + 1
+               : cursor;
+  const std::string typed = EnterBuyerField(cursor);
   buyer.*FieldOf(cursor).Field = typed;
   if (cursor == TermsItem) {
     if (typed == "g" || typed == "G") buyer.PaymentTerms = CashTerms();

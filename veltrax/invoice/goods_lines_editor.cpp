@@ -3,13 +3,13 @@
 #include "platform/codepage.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/speaker.h"
 #include "veltrax/database/append_record.h"
 #include "veltrax/invoice/goods_table.h"
 #include "veltrax/invoice/invoice_lines.h"
 #include "veltrax/invoice/pick_goods_line.h"
 #include "veltrax/invoice/typed_line_entry.h"
 #include "veltrax/kit/database_state.h"
-#include "veltrax/kit/field_entry.h"
 #include "veltrax/kit/invoice_document.h"
 #include "veltrax/kit/program_state.h"
 #include "veltrax/kit/screen_kit.h"
@@ -44,11 +44,11 @@ void GoodsLinesEditor() {
           AppendGoods(Database.DataFileName, e.SelectedLine);
         break;
       case KeyIns:
-        if (TableFull() || Database.GoodsCount == 0) RefusedNumberTone();
+        if (TableFull() || Database.GoodsCount == 0) RefusalTone();
         else PickGoodsLine();
         break;
       case KeyEnter:
-        if (TableFull()) RefusedNumberTone();
+        if (TableFull()) RefusalTone();
         else TypeNewLine(e);
         break;
       case KeyEsc:

@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
+#include "platform/speaker.h"
 #include "platform/line_input.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
@@ -115,7 +116,7 @@ Number AskNumber(std::string_view prompt, bool (*convert)(std::string_view, Numb
     Write(prompt);
     ColourOnBlack(LightGreen);
     if (convert(ReadLn(), value)) break;
-    RefusedNumberTone();
+    RefusalTone();
   }
   Write(prompt);
   return value;

@@ -16,7 +16,7 @@ constexpr std::size_t MaxTypedNumber = 255;
 template <class Number>
 Number EnterNumberField(int column, int row, int blanks, bool (*convert)(std::string_view, Number&)) {
   Number value{};
-  while (!convert(EnterField(column, row, blanks, MaxTypedNumber), value)) RefusedNumberTone();
+  while (!convert(EnterField(column, row, blanks, MaxTypedNumber), value)) RefusalTone();
   return value;
 }
 
@@ -38,7 +38,16 @@ std::string CapitaliseFirst(std::string text) {
   return text;
 }
 
-void RefusedNumberTone() { RefusalTone(); }
+bool EnterName(std::string& name, int column, int row, int blanks, std::size_t maxLength,
+               bool tableHasEntries, void (*pick)()) {
+  name = EnterField(column, row, blanks, maxLength);
+  if (name.empty() && tableHasEntries) {
+    pick();
+    return false;
+  }
+  name = CapitaliseFirst(name);
+  return true;
+}
 
 bool TypedReal(std::string_view typed, double& value) { return ConvertReal(typed, value) == 0; }
 
@@ -49,8 +58,8 @@ bool TypedQuantity(std::string_view typed, int32_t& value) {
   return true;
 }
 
-double EnterRealField(int column, int row, int blanks) {
-  return EnterNumberField<double>(column, row, blanks, TypedReal);
+double EnterRealField(int column, int row, int blanks, bool (*convert)(std::string_view, double&)) {
+  return EnterNumberField<double>(column, row, blanks, convert);
 }
 
 int32_t EnterQuantityField(int column, int row, int blanks) {

@@ -55,16 +55,6 @@ void DrawItems(int cursor) {
     DrawFormItem(ItemRows[item], labels[item], item == cursor, true, values[item]);
 }
 
-void EnterAmount() {
-  // Asked until the line is a sum a transfer can be for.
-  for (;;) {
-    if (ReadTransferAmount(EnterField(ValueColumn, ItemRows[AmountItem], 23, 255),
-                           TransferOrder.Amount))
-      return;
-    RefusedNumberTone();
-  }
-}
-
 void ClearTransferOrder() {
   TransferOrder.TransferDate = Shell.TodayDate;
   TransferOrder.Title.clear();
@@ -92,7 +82,8 @@ uint8_t RunItem(uint8_t cursor) {
       TransferOrder.Title = EnterField(ValueColumn, ItemRows[TitleItem], 19, 255);
       break;
     case AmountItem:
-      EnterAmount();
+      // Asked until the line is a sum a transfer can be for.
+      TransferOrder.Amount = EnterRealField(ValueColumn, ItemRows[AmountItem], 23, ReadTransferAmount);
       break;
     case PrintItem:
       if (Settings.Options[PrintToFile]) PrintTransferOrder("WYDRUK");
