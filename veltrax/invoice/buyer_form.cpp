@@ -16,7 +16,7 @@
 #include "veltrax/kit/field_entry.h"
 #include "veltrax/kit/form_items.h"
 #include "veltrax/kit/invoice_document.h"
-#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/menu_bar.h"
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/kit/settings.h"
 
@@ -119,14 +119,13 @@ void BuyerForm() {
     } else if (key == KeyEnter) {
       cursor = RunItem(cursor);
     } else if (key == KeyEsc || key == KeySpace) {
-      ClearWorkArea();
-      Shell.MenuOpen = false;
+      CloseEditor();
       ClearKeyHelp();
       return;
     } else if (key == KeyDown) {
-      cursor = cursor >= ItemCount ? 1 : cursor + 1;
+      cursor = CycleNext(cursor, ItemCount);
     } else if (key == KeyUp) {
-      cursor = cursor <= 1 ? ItemCount : cursor - 1;
+      cursor = CyclePrevious(cursor, ItemCount);
     } else if (key == 'n' || key == 'N') {
       if (HaveBuyers()) LookUpByNip();
     } else if (key == 'g' || key == 'G') {

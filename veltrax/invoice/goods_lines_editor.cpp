@@ -11,7 +11,7 @@
 #include "veltrax/invoice/typed_line_entry.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/kit/invoice_document.h"
-#include "veltrax/kit/program_state.h"
+#include "veltrax/kit/menu_bar.h"
 #include "veltrax/kit/screen_kit.h"
 
 namespace {
@@ -57,8 +57,7 @@ void GoodsLinesEditor() {
           e.SelectionMode = false;
           break;
         }
-        ClearWorkArea();
-        Shell.MenuOpen = false;
+        CloseEditor();
         ClearKeyHelp();
         return;
       case KeyDown:

@@ -190,8 +190,8 @@ void InvoiceScreen() {
       if (LeaveSubmenuOnKey(key)) return;
       redraw = true;
       if (key == KeyEnter) RunItem(cursor);
-      else if (key == KeyDown) cursor = cursor >= ItemCount ? 1 : cursor + 1;
-      else if (key == KeyUp) cursor = cursor <= 1 ? ItemCount : cursor - 1;
+      else if (key == KeyDown) cursor = static_cast<uint8_t>(CycleNext(cursor, ItemCount));
+      else if (key == KeyUp) cursor = static_cast<uint8_t>(CyclePrevious(cursor, ItemCount));
       else redraw = false;
     }
   }

@@ -112,10 +112,10 @@ void TransferForm() {
           ran = true;
           break;
         case KeyDown:
-          cursor = cursor >= ItemCount ? 1 : static_cast<uint8_t>(cursor + 1);
+          cursor = static_cast<uint8_t>(CycleNext(cursor, ItemCount));
           break;
         case KeyUp:
-          cursor = cursor <= 1 ? ItemCount : static_cast<uint8_t>(cursor - 1);
+          cursor = static_cast<uint8_t>(CyclePrevious(cursor, ItemCount));
           break;
         default:
           if (LeaveSubmenuOnKey(key)) return;
