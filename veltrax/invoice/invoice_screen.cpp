@@ -179,7 +179,6 @@ void RunItem(uint8_t& cursor) {
 
 void InvoiceScreen() {
   uint8_t& cursor = Shell.MenuCursor[InvoiceMenu];
-  if (cursor < 1 || cursor > ItemCount) cursor = 1;
   for (;;) {
     DrawInvoiceScreen(cursor);
     for (bool redraw = false; !redraw;) {

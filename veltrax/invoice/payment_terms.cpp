@@ -30,8 +30,7 @@ std::string_view DaysNoun(int days) { return days < 2 ? " dnia" : " dni"; }
 std::string TransferTermsText(int days, const CalendarDate& due) {
   std::string text("przelewem bankowym w ciągu "_mz);
   text += std::to_string(days);
-  text += " dni";
-  if (days == 1) text += "a";
+  text += DaysNoun(days);
   text += ", termin zapłaty "_mz;
   const int yy = due.Year % 100;
   text += std::to_string(due.Day) + "." + std::to_string(due.Month) + "." + (yy < 10 ? "0" : "") +

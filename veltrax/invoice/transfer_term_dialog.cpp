@@ -41,7 +41,6 @@ void DrawTerm(bool typedIntoField, int days, const CalendarDate& due, int from) 
 void TransferTermDialog(bool typedIntoField) {
   InvoiceDocumentRecord& d = InvoiceDocument;
   int days = d.PaymentTermDays;
-  if (days < MinTermDays) days = MinTermDays;
   GotoXY(TermsColumn, TermsRow);
   ColourOnBlack(LightGreen);
   WriteClipped(typedIntoField ? "przelewem bankowym, " : "przelewem bankowym w ciągu "_mz);

@@ -154,6 +154,10 @@ void DrawMessageBox(int x1, int y1, int x2, int y2, BoxKind kind, std::string_vi
   Write(text);
 }
 
+namespace {
+
+// Blanks the box (black on black) and, when asked, writes a run of white '─' across
+// its width on its bottom row, mending the edge of the box underneath.
 void RemoveMessageBox(int x1, int y1, int x2, int y2, bool repairBottomEdge) {
   DrawFrame(x1, y1, x2, y2, Black, Black);
   if (!repairBottomEdge) return;
@@ -162,6 +166,8 @@ void RemoveMessageBox(int x1, int y1, int x2, int y2, bool repairBottomEdge) {
   ColourOnBlack(White);
   WriteRun(Horizontal, x2 - x1 + 1);
 }
+
+}  // namespace
 
 void ShowMessageBox(int x1, int x2, BoxKind kind, std::string_view text, bool repairBottomEdge) {
   DrawMessageBox(x1, 21, x2, 23, kind, text);

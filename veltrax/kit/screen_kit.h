@@ -47,8 +47,5 @@ enum class BoxKind { Error, Confirmation };
 // A message box: errors light red frame on red, confirmations light green on green,
 // the text white inside it.
 void DrawMessageBox(int x1, int y1, int x2, int y2, BoxKind kind, std::string_view text);
-// Blanks the box (black on black) and, when asked, writes a run of white '─' across
-// its width on its bottom row, mending the edge of the box underneath.
-void RemoveMessageBox(int x1, int y1, int x2, int y2, bool repairBottomEdge);
 // The whole convention on rows 21-23: draw, wait for a key and read it, remove.
 void ShowMessageBox(int x1, int x2, BoxKind kind, std::string_view text, bool repairBottomEdge);
