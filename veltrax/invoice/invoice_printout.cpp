@@ -19,12 +19,12 @@ struct Printout {
 };
 
 // F7.2, after one blank when the value is below 10000: the columns of the table stay in
-// line up to 9999.99 and widen by one character beyond.
-std::string SpacedAmount(double value) { return (value < 10000 ? " " : "") + FormatReal(value, 7, 2); }
+// line up to 9999.99 and widen by one character beyond. The F7.2 is padded to `width`.
+std::string SpacedAmount(double value, std::size_t width = 0) {
+  return (value < 10000 ? " " : "") + PadRight(FormatReal(value, 7, 2), width);
+}
 
 std::string Amount(double value) { return FormatReal(value, 7, 2); }
-
-std::string Rule(int width) { return std::string(width, '\xC4'); }  // ─
 
 void Blank(Printout& p, int lines) {
   for (int i = 0; i < lines; ++i) PrintLine(p.Target);
@@ -70,8 +70,7 @@ std::string GoodsLine(const Printout& p, int k, const InvoiceLine& line) {
     text += PadRight(line.Name, 16);
   text += "  " + PadRight(line.Code.substr(0, 9), 9);
   text += "  " + PadRight(std::to_string(line.Quantity), 5);
-  const std::string unitPrice = Amount(line.NetUnitPrice);
-  text += SpacedAmount(line.NetUnitPrice) + std::string(unitPrice.size() < 9 ? 9 - unitPrice.size() : 0, ' ');
+  text += SpacedAmount(line.NetUnitPrice, 9);
   text += SpacedAmount(LineNetValue(line)) + "   ";
   text += (line.VatRate > 99 ? std::string("zw") : std::to_string(line.VatRate)) + (line.VatRate < 10 ? " " : "") + " ";
   text += SpacedAmount(LineVat(line)) + "  ";
@@ -79,12 +78,12 @@ std::string GoodsLine(const Printout& p, int k, const InvoiceLine& line) {
 }
 
 void PrintGoodsTable(Printout& p, const InvoiceDocumentRecord& d) {
-  PrintLine(p.Target, Rule(80));
+  PrintLine(p.Target, RuleLine(80));
   PrintLine(p.Target, "Lp. Nazwa towaru     SWW/KU     Ilość  Cena      Wart         VAT         Wart."_mz);
   PrintLine(p.Target, "                                sztuk  bez VAT   bez VAT    %    kwota    z VAT");
-  PrintLine(p.Target, Rule(80));
+  PrintLine(p.Target, RuleLine(80));
   for (int k = 1; k <= d.LineCount && k <= MaxInvoiceLines; ++k) PrintLine(p.Target, GoodsLine(p, k, d.Lines[k]));
-  PrintLine(p.Target, Rule(80));
+  PrintLine(p.Target, RuleLine(80));
   PrintLine(p.Target, std::string(40, ' ') + "Razem:  " + SpacedAmount(d.NetTotal) + std::string(6, ' ') +
                           SpacedAmount(d.VatTotal) + "  " + SpacedAmount(d.GrossTotal));
 }
@@ -102,7 +101,7 @@ void PrintRateBreakdown(Printout& p, const InvoiceDocumentRecord& d) {
     text += SpacedAmount(sums.Vat) + "  " + SpacedAmount(sums.Gross);
     PrintLine(p.Target, text);
   }
-  PrintLine(p.Target, std::string(40, ' ') + Rule(40));
+  PrintLine(p.Target, std::string(40, ' ') + RuleLine(40));
   Blank(p, 2);
 }
 

@@ -43,7 +43,6 @@ PrinterControls SelectPrinterControls(std::string_view printerName) {
 }
 
 void OpenPrintTarget(PrintTarget& target, std::string_view name) {
-  target.Name = std::string(name);
   if (name == "LPT1") OpenLpt1(target.Stream);
   else OpenPrintFile(target.Stream, name);
 }
@@ -68,12 +67,17 @@ bool ClosePrintTarget(PrintTarget& target) {
   return false;
 }
 
-void AbandonPrintTarget(PrintTarget& target) { AbandonPrinter(target.Stream); }
 
 std::string PadRight(std::string_view text, std::size_t width) {
   std::string cell(text);
   if (cell.size() < width) cell.append(width - cell.size(), ' ');
   return cell;
+}
+
+std::string RuleLine(std::size_t width) {
+  constexpr std::string_view dash = "─"_mz;
+  static_assert(dash.size() == 1);
+  return std::string(width, dash[0]);
 }
 
 void ShowPrintedMessage(std::string_view text, int boxRight) {

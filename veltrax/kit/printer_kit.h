@@ -16,9 +16,8 @@ struct PrinterControls {
 // The strings of the named model; every slot empty for a name that is none of the four.
 PrinterControls SelectPrinterControls(std::string_view printerName);
 
-// One printout on its way: the target and its stream.
+// One printout on its way.
 struct PrintTarget {
-  std::string Name;  // "LPT1" or "WYDRUK"
   PrinterStream Stream;
 };
 
@@ -36,12 +35,11 @@ bool CheckPrinterReady(PrintTarget& target);
 // the print error box and false: a printout that did not reach its target is never
 // confirmed.
 bool ClosePrintTarget(PrintTarget& target);
-// Ends a printout that stops half-way (a ready test reported it failed): nothing more of
-// it is delivered, a spooled job is never submitted, and nothing more is said.
-void AbandonPrintTarget(PrintTarget& target);
 // A printout's cell: the text followed by blanks up to `width`; a longer text is kept
 // whole (the columns behind it then shift).
 std::string PadRight(std::string_view text, std::size_t width);
+// A run of `width` '─', the printouts' rules.
+std::string RuleLine(std::size_t width);
 // The print error box (light red on red, rows 10-12) with its text; a key, then the work
 // area is cleared. Also what other reports about a printout use.
 void ShowPrintErrorBox(std::string_view text);

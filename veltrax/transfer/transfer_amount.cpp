@@ -1,7 +1,5 @@
 #include "veltrax/transfer/transfer_amount.h"
 
-#include <cmath>
-
 #include "platform/codepage.h"
 #include "platform/numbers.h"
 
@@ -20,15 +18,8 @@ std::string ShownTransferAmount(double amount) {
   return shown;
 }
 
-ZloteGrosze SplitTransferAmount(double amount) {
-  const long long grosze = std::llround(amount * 100);
-  return {grosze / 100, static_cast<int>(grosze % 100)};
-}
-
 std::string TransferAmountText(double amount) {
-  const ZloteGrosze parts = SplitTransferAmount(amount);
-  const char fraction[2] = {static_cast<char>('0' + parts.Grosze / 10),
-                            static_cast<char>('0' + parts.Grosze % 10)};
-  return std::string("Kwota   zł "_mz) + std::to_string(parts.Zlote) + "   gr " +
-         std::string(fraction, 2);
+  const std::string shown = ShownTransferAmount(amount);
+  const std::size_t point = shown.find('.');
+  return std::string("Kwota   zł "_mz) + shown.substr(0, point) + "   gr " + shown.substr(point + 1);
 }

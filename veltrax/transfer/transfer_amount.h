@@ -1,7 +1,6 @@
 // The sum of a transfer order: how a typed line becomes the amount, how the form shows
 // it and how the printout states it in złote and grosze.
 #pragma once
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,12 +16,5 @@ bool ReadTransferAmount(std::string_view typed, double& amount);
 // As the form shows it: two decimals, no blanks before the first digit.
 std::string ShownTransferAmount(double amount);
 
-struct ZloteGrosze {
-  int64_t Zlote = 0;
-  int Grosze = 0;  // 0..99
-};
-// An amount read by ReadTransferAmount, parted as the printout states it.
-ZloteGrosze SplitTransferAmount(double amount);
-
-// "Kwota   zł 1234   gr 50".
+// "Kwota   zł 1234   gr 50": the sum the form shows, parted at its decimal point.
 std::string TransferAmountText(double amount);

@@ -10,12 +10,6 @@ namespace {
 // The form is two columns of 43 between three borders.
 constexpr std::size_t HalfWidth = 43;
 
-std::string Repeat(std::string_view piece, std::size_t times) {
-  std::string out;
-  for (std::size_t i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
 // Every line ends with CR LF; only a line with something on it gets the margin.
 void AddLine(std::string& out, const PrinterControls& c, std::string_view text = {}) {
   if (!text.empty()) {
@@ -25,10 +19,10 @@ void AddLine(std::string& out, const PrinterControls& c, std::string_view text =
   out += "\r\n";
 }
 
-std::string Rule(std::string_view left, std::string_view middle, std::string_view right) {
-  const std::string_view dash = "─"_mz;
-  return std::string(left) + Repeat(dash, HalfWidth) + std::string(middle) +
-         Repeat(dash, HalfWidth) + std::string(right);
+// An edge of the form across both columns, between its corners or junctions.
+std::string Edge(std::string_view left, std::string_view middle, std::string_view right) {
+  return std::string(left) + RuleLine(HalfWidth) + std::string(middle) + RuleLine(HalfWidth) +
+         std::string(right);
 }
 
 // A row of the two columns: the debtor's cell after its lead, the creditor's after its.
@@ -52,11 +46,11 @@ std::string TransferCopyTitle(const PrinterControls& controls, char letter) {
 std::string TransferCopyBody(const PrinterControls& c, const TransferOrderRecord& order) {
   const TransferPartyLines debtor = SplitTransferParty(order.Debtor);
   const TransferPartyLines creditor = SplitTransferParty(order.Creditor);
-  const std::string between = Rule("├"_mz, "┼"_mz, "┤"_mz);
+  const std::string between = Edge("├"_mz, "┼"_mz, "┤"_mz);
   const std::string_view bar = "│"_mz;
 
   std::string out = c.CondensedOn;
-  AddLine(out, c, Rule("┌"_mz, "┬"_mz, "┐"_mz));
+  AddLine(out, c, Edge("┌"_mz, "┬"_mz, "┐"_mz));
   AddLine(out, c, std::string(bar) + std::string("  W ciężar rachunku"_mz) + std::string(24, ' ') +
                       std::string(bar) + "  Na dobro rachunku" + std::string(24, ' ') +
                       std::string(bar));
@@ -72,12 +66,11 @@ std::string TransferCopyBody(const PrinterControls& c, const TransferOrderRecord
   AddLine(out, c, Row(" w: ", debtor.Bank, creditor.Bank, 38));
   AddLine(out, c, between);
   AddLine(out, c, Row(" Nr r-ku: ", debtor.Account, creditor.Account, 32));
-  const std::string_view dash = "─"_mz;
-  AddLine(out, c, std::string("├"_mz) + Repeat(dash, 24) + std::string("┬"_mz) + Repeat(dash, 18) +
-                      std::string("┴"_mz) + Repeat(dash, HalfWidth) + std::string("┤"_mz));
+  AddLine(out, c, std::string("├"_mz) + RuleLine(24) + std::string("┬"_mz) + RuleLine(18) +
+                      std::string("┴"_mz) + RuleLine(HalfWidth) + std::string("┤"_mz));
   AddLine(out, c, std::string("│ Pł. kas.:              │ "_mz) +
                       PadRight(TransferAmountText(order.Amount), 60) + " " + std::string(bar));
-  AddLine(out, c, std::string("└"_mz) + Repeat(dash, 24) + std::string("┴"_mz) + Repeat(dash, 62) +
+  AddLine(out, c, std::string("└"_mz) + RuleLine(24) + std::string("┴"_mz) + RuleLine(62) +
                       std::string("┘"_mz));
   AddLine(out, c);
   AddLine(out, c, "  Data:    " + FormatDate(order.TransferDate) + std::string(43, ' ') +

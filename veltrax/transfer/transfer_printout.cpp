@@ -13,6 +13,8 @@ bool PrintTransferOrder(std::string_view target) {
   PrintTarget printer;
   OpenPrintTarget(printer, target);
   const std::string cutLine = controls.LeftMargin + std::string(83, '-');
+  // The four copies differ in their letter only.
+  const std::string body = TransferCopyBody(controls, TransferOrder);
   const char letters[4] = {'A', 'B', 'C', 'D'};
   for (int copy = 0; copy < 4; ++copy) {
     if (copy % 2 == 1) {
@@ -24,11 +26,8 @@ bool PrintTransferOrder(std::string_view target) {
     PrintText(printer, TransferCopyTitle(controls, letters[copy]));
     // Asked on every copy, so that a printer that gives out on the first page is not
     // fed the second.
-    if (!CheckPrinterReady(printer)) {
-      AbandonPrintTarget(printer);
-      return false;
-    }
-    PrintText(printer, TransferCopyBody(controls, TransferOrder));
+    if (!CheckPrinterReady(printer)) return false;
+    PrintText(printer, body);
   }
   PrintText(printer, controls.FormFeed);
   PrintLine(printer);

@@ -136,3 +136,18 @@ TEST(TransferAmount, TheFormAndThePrintoutStateTheSameSum) {
     EXPECT_EQ(TransferAmountText(amount), Mz(c.Printed)) << c.Typed;
   }
 }
+
+TEST(TransferAmount, EveryGroszIsPrintedAsTheFormShowsIt) {
+  // Whole złote of every size a transfer takes, each with every number of grosze.
+  const long long zlote[] = {0, 1, 9, 10, 99, 100, 12345, 2147483647LL, 4294967296LL, 123456789012LL,
+                             9999999999999LL};
+  for (long long z : zlote)
+    for (int g = 0; g < 100; ++g) {
+      const std::string typed = std::to_string(z) + "." + (g < 10 ? "0" : "") + std::to_string(g);
+      double amount = 0;
+      ASSERT_TRUE(ReadTransferAmount(typed, amount)) << typed;
+      EXPECT_EQ(ShownTransferAmount(amount), typed);
+      EXPECT_EQ(TransferAmountText(amount), Mz("Kwota   zł " + std::to_string(z) + "   gr " + typed.substr(typed.size() - 2)))
+          << typed;
+    }
+}
