@@ -7,6 +7,7 @@ enum class PageTurn { None, Next, Previous };
 
 // Home, End, Up, Down, PgUp and PgDn by their codes; any other key changes nothing.
 // selected is the highlighted entry of the page shown (pageCount entries), readSoFar the
-// records read from the file's start up to its end, total the records the file holds. A
+// records read from the file's start to the last entry of that page, total the records the
+// file holds. A
 // turn is the caller's to read; selected is already where the new page wants it.
 PageTurn MovePagedList(uint8_t key, int& selected, int pageCount, long readSoFar, long total, int pageSize);

@@ -1,7 +1,6 @@
 // The editor of one date with the arrow keys, one part (day, month, year) at a time (Up
-// lowers it, Down raises it). A
-// change that gives no real date of 1980-2099 is refused and the last valid date stays;
-// the day of the week follows every change.
+// lowers it, Down raises it). A change that gives no real date of 1980-2099 is refused and
+// the last valid date stays; the day of the week follows every change.
 #pragma once
 #include <string_view>
 

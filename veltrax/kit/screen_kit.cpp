@@ -19,7 +19,8 @@ void WriteRun(char c, int count) {
   if (count > 0) Write(std::string(static_cast<std::size_t>(count), c));
 }
 
-// The shared part of both boxes: colours, the edges from `firstSideRow`, the interior.
+// The shared part of both boxes: colours, the side edges from the row under the top edge
+// (from the first row of an open box), the interior.
 void DrawBox(int x1, int y1, int x2, int y2, uint8_t fg, uint8_t bg, bool top, int blankToRow) {
   Window(x1, y1, x2, blankToRow);
   TextBackground(Black);
