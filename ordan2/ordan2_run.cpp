@@ -26,7 +26,6 @@ void RunOrdan2(const std::vector<std::string>& args) {
     ExitProgramWithCode(1);
   }
   Ordan2.SilentMode = command.SilentMode;
-  Ordan2.DataFileName = command.FileArgument;
   Ordan2.ShownName = Utf8ToMazovia(command.FileArgument);
   Ordan2.DataHostPath = FileTheNameLeadsTo(command.DataHostPath);
   // The name is a path of this system, so the rule that makes the name is applied to

@@ -6,7 +6,6 @@ struct Ordan2State {
   bool SilentMode = false;
   // The data file's name as the first argument gives it, and as it is shown: a name
   // typed in a UTF-8 terminal, in the program's own letters.
-  std::string DataFileName;
   std::string ShownName;
   // The file that name leads to (a name of another letter case is the same file, as
   // DOS had it, and a symbolic link leads on to its target).

@@ -155,18 +155,19 @@ void WriteAsTeletype(std::string_view mazovia) {
     Write(mazovia);
     return;
   }
-  const ConsoleState saved = Console;
+  const int x1 = Console.WindMinX, y1 = Console.WindMinY, x2 = Console.WindMaxX, y2 = Console.WindMaxY;
+  const int cursorX = Console.CursorX, cursorY = Console.CursorY;
   Console.WindMinX = 1;
   Console.WindMinY = 1;
   Console.WindMaxX = ScreenColumns;
   Console.WindMaxY = ScreenRows;
   for (char ch : mazovia) WriteByteOnScreen(static_cast<uint8_t>(ch));
-  Console.WindMinX = saved.WindMinX;
-  Console.WindMinY = saved.WindMinY;
-  Console.WindMaxX = saved.WindMaxX;
-  Console.WindMaxY = saved.WindMaxY;
-  Console.CursorX = saved.CursorX;
-  Console.CursorY = saved.CursorY;
+  Console.WindMinX = x1;
+  Console.WindMinY = y1;
+  Console.WindMaxX = x2;
+  Console.WindMaxY = y2;
+  Console.CursorX = cursorX;
+  Console.CursorY = cursorY;
 }
 
 void WriteLn(std::string_view mazovia) {

@@ -71,7 +71,7 @@ int ReadCurrentDirectory(std::vector<DirectoryEntry>& entries, bool (*wanted)(st
     if (fstatat(fd, e->d_name, &st, 0) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
       entries.push_back({std::string(name), true, false, 0});
-    } else if (S_ISREG(st.st_mode) && wanted(name)) {
+    } else if (S_ISREG(st.st_mode) && (e->d_type == DT_REG || wanted(name))) {
       entries.push_back({std::string(name), false, readOnlyDisk || !writer.MayWrite(st),
                          static_cast<uint64_t>(st.st_size)});
     }

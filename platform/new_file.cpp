@@ -35,16 +35,9 @@ int WriteNewFile(const std::string& dirHostPath, const std::string& stem, const 
         break;
       }
       // Nor such a rename: the name is taken exclusively and the content written under it.
-      const int fd = SysOpen(finalPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-      if (fd < 0 && errno == EEXIST) continue;
-      if (fd < 0) {
-        err = DosErrorFromErrno(errno);
-        break;
-      }
-      err = DosErrorFromErrno(WriteAllBytes(fd, bytes));
-      if (!err && SysFsync(fd) != 0) err = DosErrorFromErrno(errno);
-      if (close(fd) != 0 && !err) err = DosErrorFromErrno(errno);
-      if (err) SysUnlink(finalPath.c_str());
+      const int e = WriteSyncedFile(finalPath, bytes, 0644);
+      if (e == EEXIST) continue;
+      err = DosErrorFromErrno(e);
       break;
     }
     if (errno != EEXIST) {

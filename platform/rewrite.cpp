@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "platform/sysio.h"
+#include "platform/whole_file.h"
 
 std::string BackupName(std::string_view dataFileName, std::string_view extension) {
   const auto dot = dataFileName.find('.');
@@ -59,18 +60,14 @@ int CopyFile(const std::string& from, const std::string& to) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) { err = DosErrorFromErrno(errno); break; }
     if (n == 0) break;
-    ssize_t done = 0;
-    while (done < n) {
-      ssize_t w = SysWrite(out, buf + done, static_cast<std::size_t>(n - done));
-      if (w < 0 && errno == EINTR) continue;
-      if (w <= 0) { err = DosErrorFromErrno(w < 0 ? errno : ENOSPC); break; }
-      done += w;
+    if (const int e = WriteAllBytes(out, {buf, static_cast<std::size_t>(n)})) {
+      err = DosErrorFromErrno(e);
+      break;
     }
-    if (err) break;
   }
   if (!err && SysFsync(out) != 0) err = DosErrorFromErrno(errno);
   close(in);
-  close(out);
+  if (close(out) != 0 && !err) err = DosErrorFromErrno(errno);
   if (err) SysUnlink(to.c_str());
   return err;
 }

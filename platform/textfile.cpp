@@ -323,4 +323,3 @@ int CloseTextWriter(TextWriter& w) {
   return w.Error;
 }
 
-bool ReadWholeFile(const std::string& hostPath, std::string& bytes) { return ReadFileBytes(hostPath, bytes) == 0; }

@@ -89,5 +89,3 @@ int SyncTextWriter(TextWriter& w);
 // Flushes and closes; returns the first error of the file's life (0 when all went well).
 int CloseTextWriter(TextWriter& w);
 
-// Whole-file helpers for tests and small files.
-bool ReadWholeFile(const std::string& hostPath, std::string& bytes);

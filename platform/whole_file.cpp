@@ -40,19 +40,23 @@ int WriteAllBytes(int fd, std::string_view bytes) {
   return 0;
 }
 
-int WriteSyncedTemp(const std::string& prefix, std::string_view bytes, std::string& tempPath) {
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempPath = prefix + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
-    fd = SysOpen(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return errno;
-  }
-  if (fd < 0) return EEXIST;
+int WriteSyncedFile(const std::string& path, std::string_view bytes, unsigned mode) {
+  const int fd = SysOpen(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (fd < 0) return errno;
   int err = WriteAllBytes(fd, bytes);
   if (!err && SysFsync(fd) != 0) err = errno;
   if (close(fd) != 0 && !err) err = errno;
-  if (err) SysUnlink(tempPath.c_str());
+  if (err) SysUnlink(path.c_str());
   return err;
+}
+
+int WriteSyncedTemp(const std::string& prefix, std::string_view bytes, std::string& tempPath) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = prefix + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    const int err = WriteSyncedFile(tempPath, bytes, 0666);
+    if (err != EEXIST) return err;
+  }
+  return EEXIST;
 }
 
 int ReplaceFileBytes(const std::string& hostPath, std::string_view bytes) {

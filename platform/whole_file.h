@@ -9,6 +9,10 @@ int ReadFileBytes(const std::string& hostPath, std::string& bytes);
 // Every byte to an open descriptor (a pipe or a socket may take them in parts).
 int WriteAllBytes(int fd, std::string_view bytes);
 
+// A new file (never one that is there, never through a planted link) holding the bytes,
+// synced; on a failure nothing of it is left. EEXIST when the name is taken.
+int WriteSyncedFile(const std::string& path, std::string_view bytes, unsigned mode);
+
 // A fresh temporary file holding the bytes, synced: its name is `prefix` (a directory and
 // the start of a name) and a number of its own, and it is made without following a link
 // planted there. On a failure nothing of it is left.

@@ -11,6 +11,13 @@
 
 namespace {
 
+// Pixels only where the terminal also says how large a cell is in pixels: without that an
+// image can't be sized to the cells, and coloured symbols are drawn instead.
+bool CellPixelsKnown(const TerminalGeometry& g) { return g.CellWidthPx > 0 && g.CellHeightPx > 0; }
+PictureKind KindFor(PictureKind detected, const TerminalGeometry& g) {
+  return CellPixelsKnown(g) ? detected : PictureKind::Symbols;
+}
+
 // libchafa turns each cell into a symbol chosen from 8 x 8 pixels.
 constexpr int CellPixels = 8;
 // Frames are sent as one synchronised update, so the terminal never shows half of one.
@@ -114,8 +121,8 @@ struct ChafaPresenter : PicturePresenter {
   void Begin(const TerminalGeometry& geometry, PaletteMode palette) override {
     Geometry = geometry;
     Palette = palette;
-    const bool pixelsKnown = geometry.CellWidthPx > 0 && geometry.CellHeightPx > 0;
-    Active = pixelsKnown ? Detected : PictureKind::Symbols;
+    const bool pixelsKnown = CellPixelsKnown(geometry);
+    Active = KindFor(Detected, geometry);
     // A sixel image that reaches the last row scrolls the screen: it keeps one row free.
     Columns = std::max(geometry.Columns, 1);
     Rows = std::max(geometry.Rows - (Active == PictureKind::Sixels ? 1 : 0), 1);
@@ -267,9 +274,8 @@ struct ChafaPresenter : PicturePresenter {
 }  // namespace
 
 PictureKind ChoosePictureKind(char** environment, const TerminalGeometry& geometry) {
-  if (geometry.CellWidthPx <= 0 || geometry.CellHeightPx <= 0) return PictureKind::Symbols;
   ChafaTermInfo* info = DetectTerminal(environment);
-  const PictureKind kind = PixelsOf(info);
+  const PictureKind kind = KindFor(PixelsOf(info), geometry);
   chafa_term_info_unref(info);
   return kind;
 }

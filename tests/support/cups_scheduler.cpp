@@ -13,6 +13,7 @@
 
 extern char** environ;
 
+#include "platform/child.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/tmux_session.h"
 #include "tests/support/tool_process.h"
@@ -21,12 +22,9 @@ namespace {
 
 constexpr int ClientTimeLimitMs = 15000;
 
-std::string FindProgram(const std::string& name) {
-  for (const char* dir : {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}) {
-    const std::string path = std::string(dir) + "/" + name;
-    if (access(path.c_str(), X_OK) == 0) return path;
-  }
-  return {};
+// The CUPS programs where Debian puts them.
+std::string SystemProgram(const std::string& name) {
+  return FindProgram(name, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).value_or("");
 }
 
 // The printer of every test queue: the job's bytes as they reach the device, put in
@@ -98,12 +96,12 @@ bool Exited(pid_t pid) {
 }  // namespace
 
 bool StartCupsScheduler(CupsScheduler& s) {
-  const std::string cupsd = FindProgram("cupsd");
+  const std::string cupsd = SystemProgram("cupsd");
   if (cupsd.empty()) {
     s.SkipReason = "cupsd is not installed (Debian package cups-daemon)";
     return false;
   }
-  if (FindProgram("lpadmin").empty()) {
+  if (SystemProgram("lpadmin").empty()) {
     s.SkipReason = "lpadmin is not installed (Debian package cups-client)";
     return false;
   }
@@ -170,7 +168,7 @@ void StopCupsScheduler(CupsScheduler& s) {
 
 bool RunCupsClient(const CupsScheduler& s, const std::string& program, const std::vector<std::string>& args,
                    std::string* output) {
-  const std::string path = FindProgram(program);
+  const std::string path = SystemProgram(program);
   if (path.empty()) {
     if (output) *output = program + " is not installed";
     return false;

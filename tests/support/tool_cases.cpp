@@ -19,7 +19,6 @@ bool UsesOtherFileSystem(const FileTree& tree) {
 
 }  // namespace
 
-void PrintTo(const ToolTreeCase& c, std::ostream* os) { *os << c.Name; }
 
 void ExpectToolLeavesTree(const std::string& tool, const ToolTreeCase& c) {
   TreeRoots roots = MakeTreeRoots(tool + "-tree");

@@ -18,7 +18,6 @@ struct ToolTreeCase {
   std::vector<std::string> Env = {};  // "NAME=value"
 };
 
-void PrintTo(const ToolTreeCase& c, std::ostream* os);
 
 // Runs the case and expects its exit code (-1: killed) and its files. A test running as root runs the
 // tool as an ordinary user who owns the tree (the one a read-only file stops). An exit

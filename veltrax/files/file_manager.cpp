@@ -135,7 +135,7 @@ void Rebuild(DirListingRecord& listing, ListView& view) {
 // reading failed (reported here; the manager stays, the last file's picture whole).
 bool LoadChosenFile(const std::string& name) {
   Shell.MenuOpen = false;
-  DrawMessageBox(35, 4, 76, 6, BoxKind::Error, " Proszę czekać - trwa sortownie pliku !"_mz);
+  DrawMessageBox(BoxLeft, BoxTop, BoxRight, BoxBottom, BoxKind::Error, " Proszę czekać - trwa sortownie pliku !"_mz);
   const std::string previous = Database.DataFileName;
   // Set first, so that a file gone since it was listed is reported by its own name and
   // the load empties the name (a missing file is no data file).

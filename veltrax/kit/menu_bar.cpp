@@ -16,8 +16,10 @@ const MenuBarItem MenuBarItems[MenuBarItemCount + 1] = {
     {" Koniec "_mz, 70, LightRed},
 };
 
-void SelectNextMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, true); }
-void SelectPreviousMenu() { Shell.SelectedMenu = NeighbourMenu(Shell.SelectedMenu, false); }
+void SelectNextMenu() { Shell.SelectedMenu = static_cast<uint8_t>(CycleNext(Shell.SelectedMenu, MenuBarItemCount)); }
+void SelectPreviousMenu() {
+  Shell.SelectedMenu = static_cast<uint8_t>(CyclePrevious(Shell.SelectedMenu, MenuBarItemCount));
+}
 
 void CloseEditor() {
   ClearWorkArea();

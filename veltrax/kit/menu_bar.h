@@ -16,11 +16,8 @@ extern const MenuBarItem MenuBarItems[MenuBarItemCount + 1];  // 1..7
 inline int CycleNext(int line, int count) { return line >= count ? 1 : line + 1; }
 inline int CyclePrevious(int line, int count) { return line <= 1 ? count : line - 1; }
 
-// The neighbour of a bar item (7 after 1 going left, 1 after 7 going right).
-inline uint8_t NeighbourMenu(uint8_t item, bool right) {
-  return static_cast<uint8_t>(right ? CycleNext(item, MenuBarItemCount) : CyclePrevious(item, MenuBarItemCount));
-}
-// Moves SelectedMenu to the neighbour, for the bar and the submenus.
+// Moves SelectedMenu to the neighbour (1 after 7 going right, 7 after 1 going left), for
+// the bar and the submenus.
 void SelectNextMenu();
 void SelectPreviousMenu();
 

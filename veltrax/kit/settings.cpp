@@ -30,9 +30,12 @@ void WriteOptionsAndRates(TextWriter& w, const SettingsRecord& s) {
 // the tools replace a data file: a failure or a kill at any moment leaves the old settings
 // or the new ones, never an empty file that the next start would refuse. A failure keeps
 // the old file and ends the program with the run-time error report.
-void ReplaceConfigFile(const SettingsRecord& s, bool withPrinterLine) {
+// dosDir: the directory of the file (empty: the current one).
+void ReplaceConfigFile(const SettingsRecord& s, bool withPrinterLine, const std::string& dosDir = {}) {
   const std::string name = UpperAscii(s.ConfigFileName);
-  const std::string hostPath = HostPathForWrite(name);
+  std::string dosPath = name;
+  if (!dosDir.empty()) dosPath = dosDir + (dosDir.back() == '\\' ? "" : "\\") + name;
+  const std::string hostPath = HostPathForWrite(dosPath);
   // The temporary file is the tools' own: never while one of them works in the directory.
   DirectoryLock lock;
   if (int err = LockForAppend(lock, hostPath)) RunTimeError(err, name);
@@ -57,7 +60,6 @@ void SetDefaultSettings() {
   Settings.VatRates[1] = 0;
   Settings.VatRates[2] = 7;
   Settings.VatRates[3] = 22;
-  Settings.ConfigFileName = "VELTRAX.CFG";
 }
 
 void ReadConfig(SettingsRecord& settings, bool preferLx300) {
@@ -103,9 +105,4 @@ void ReadConfig(SettingsRecord& settings, bool preferLx300) {
 
 void WriteConfig(const SettingsRecord& settings) { ReplaceConfigFile(settings, true); }
 
-void SaveConfig() {
-  const std::string here = GetCurrentDir();
-  if (const int err = ChangeDir(Shell.StartDir)) RunTimeError(err, Shell.StartDir);
-  WriteConfig(Settings);
-  if (const int err = ChangeDir(here)) RunTimeError(err, here);
-}
+void SaveConfig() { ReplaceConfigFile(Settings, true, Shell.StartDir); }

@@ -22,7 +22,6 @@ struct Hand {
   double Sin = 0, Cos = 0;  // the direction it was last drawn in
 };
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 void DrawHand(int cx, int cy, const Hand& hand, uint8_t colour) {
   SetColor(colour);

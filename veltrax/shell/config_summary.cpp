@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "veltrax/files/dir_listing.h"
 #include "veltrax/kit/database_state.h"
 #include "veltrax/kit/menu_bar.h"
 #include "veltrax/kit/program_state.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr std::size_t PrinterNameShown = 20;
+// The printer name, and the data file name, fill at most the 20 cells left of the row.
+constexpr std::size_t ValueCells = 20;
 
 void WriteSummaryLine(std::string_view label, std::string_view value, bool last) {
   ColourOnBlack(LightGreen);
@@ -30,9 +32,10 @@ void ConfigSummary() {
   Shell.MenuOpen = true;
   DrawOpenFrame(10, 4, 56, 12, White, Black);
   WriteSummaryLine("  Plik konfiguracyjny:  VELTRAX.CFG", "", false);
-  WriteSummaryLine("  Plik danych:          ", Database.DataFileName, false);
+  // The name as Linux holds it, shown in the code page (and no longer than its room).
+  WriteSummaryLine("  Plik danych:          ", ShownName(Database.DataFileName).substr(0, ValueCells), false);
   WriteSummaryLine("  Karta graficzna:      VGA", "", false);
-  WriteSummaryLine("  Drukarka:             ", std::string_view(Settings.PrinterName).substr(0, PrinterNameShown), false);
+  WriteSummaryLine("  Drukarka:             ", std::string_view(Settings.PrinterName).substr(0, ValueCells), false);
   WriteSummaryLine("  Polskie znaki:        MAZOVIA", "", false);
   WriteSummaryLine("  Wygaszacz ekranu:     1 MINUTA", "", false);
   WriteSummaryLine("  Wersja:               ", VersionText(), true);

@@ -16,7 +16,6 @@ namespace {
 // How long a page stays without a key.
 constexpr int64_t PageMs = 3000;
 
-int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // The emblem: a black wedge on the disc, cut across near its point, the point filled, and
 // two bars under it.

@@ -12,14 +12,17 @@
 
 #include "platform/directory.h"
 #include "platform/dos.h"
+#include <cmath>
+
 #include "platform/fault.h"
+#include "platform/keys.h"
 #include "veltrax/database/tests/database_fixture.h"
 #include "veltrax/files/info_box_lines.h"
 
 namespace {
 
 constexpr const char* F5 = "\0?";
-enum : uint8_t { F6 = 64, F7 = 65, F8 = 66, Del = 83 };
+constexpr uint8_t F6 = KeyF6, F7 = KeyF7, F8 = KeyF8, Del = KeyDel;
 
 struct FileManagerTest : DatabaseTest {
   std::string Home;  // where the sorter is found: one that notes its calls and sorts nothing
@@ -150,7 +153,8 @@ TEST_F(FileManagerTest, TheInfoBoxShowsDriveDirectoryAndDisk) {
   EXPECT_EQ(Info(1), Padded(" Napęd:   C:", 40));
   EXPECT_EQ(ScreenAttr(8, 36), 0x0A);
   EXPECT_EQ(ScreenAttr(8, 46), 0x0E);
-  const std::string dir = std::string(LastCharacters(HostToDosPath(Real(Dir)), 28));
+  const std::string full = HostToDosPath(Real(Dir));
+  const std::string dir = full.size() > 28 ? full.substr(full.size() - 28) : full;
   EXPECT_EQ(Info(2), Padded(" Katalog: " + dir, 40));
   DiskSpace space;
   ASSERT_EQ(GetDiskSpace(space), 0);
@@ -160,7 +164,7 @@ TEST_F(FileManagerTest, TheInfoBoxShowsDriveDirectoryAndDisk) {
   EXPECT_EQ(ScreenAttr(10, 56), 0x0F);  // the figures in white
   // The bar: 38 cells from the box's second column, the used share in full blocks.
   const std::string bar = Text(14, 37, 38);
-  const int used = UsedBarCells(space.Size, space.Free);
+  const int used = static_cast<int>(std::lround((1.0 - double(space.Free) / double(space.Size)) * 38));
   std::string expected;
   for (int i = 0; i < 38; ++i) expected += i < used ? "█" : "░";
   EXPECT_EQ(bar, expected);

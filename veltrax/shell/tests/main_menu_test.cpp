@@ -5,11 +5,12 @@
 #include "veltrax/kit/screen_kit.h"
 #include "veltrax/kit/settings.h"
 #include "veltrax/shell/startup.h"
+#include "platform/keys.h"
 #include "veltrax/kit/tests/kit_fixture.h"
 
 namespace {
 
-constexpr uint8_t Right = 77, Left = 75, Down = 80;
+constexpr uint8_t Right = KeyRight, Left = KeyLeft, Down = KeyDown;
 
 struct MainMenuTest : ShellTest {
   void SetUp() override {

@@ -9,7 +9,9 @@
 #include "veltrax/kit/settings.h"
 #include "veltrax/kit/tests/kit_fixture.h"
 
-enum : uint8_t { Up = 72, Left = 75, Right = 77, Down = 80 };
+#include "platform/keys.h"
+
+inline constexpr uint8_t Up = KeyUp, Left = KeyLeft, Right = KeyRight, Down = KeyDown;
 
 struct SubmenuTest : ShellTest {
   uint8_t& Selected = Shell.SelectedMenu;
