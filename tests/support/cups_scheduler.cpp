@@ -145,11 +145,16 @@ bool StartCupsScheduler(CupsScheduler& s) {
     return false;
   }
   s.Pid = pid;
-  // The first answer shows that it runs; until then the request waits in the socket.
-  std::string output;
-  if (RunCupsClient(s, "lpstat", {"-r"}, &output) && output.find("scheduler is running") != std::string::npos)
-    return true;
-  if (Exited(s.Pid)) {
+  // Asked until it says it runs: a client that comes while it still sets itself up may be
+  // told it doesn't (a loaded machine), so one answer is not enough to give up on.
+  bool ended = false;
+  for (int attempt = 0; attempt < 200 && !(ended = Exited(s.Pid)); ++attempt) {
+    std::string output;
+    if (RunCupsClient(s, "lpstat", {"-r"}, &output) && output.find("scheduler is running") != std::string::npos)
+      return true;
+    usleep(50000);
+  }
+  if (ended) {
     s.Pid = -1;
     s.SkipReason = "cupsd ended at start on this machine: " + SchedulerLog(s);
   }

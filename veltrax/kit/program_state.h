@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/codepage.h"
 #include "veltrax/kit/records.h"
 
 inline constexpr const char* VersionMajor = "2";
@@ -14,7 +15,7 @@ struct ShellRecord {
   std::string StartDir;  // DOS form, the program returns there at exit
   std::string HomeDir;   // where the sorters are looked for first
   CalendarDate TodayDate;
-  std::string DayNames[7];
+  std::string DayNames[7] = {"N", "Po", "Wt", std::string("Śr"_mz), "Cz", "Pt", "So"};  // by DayOfWeek
   uint8_t SelectedMenu = 1;  // 1..7
   bool MenuOpen = false;
   uint8_t MenuCursor[7] = {0, 1, 1, 1, 1, 1, 1};  // 1..6 (1: the file manager's highlighted row)

@@ -80,8 +80,6 @@ void StartProgram(int argc, char** argv) {
   TransferOrder.TransferDate = today;
   InvoiceDocument.PaymentDate = today;
   Shell.TodayDate = today;
-  const std::string_view dayNames[7] = {"N", "Po", "Wt", "Śr"_mz, "Cz", "Pt", "So"};
-  for (int i = 0; i < 7; ++i) Shell.DayNames[i] = dayNames[i];
   SetDefaultSettings();
   InvoiceDocument.PaymentTermDays = 14;
   ReadConfig(Settings, false);

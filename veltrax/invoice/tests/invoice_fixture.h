@@ -18,8 +18,6 @@ struct InvoiceTest : DatabaseTest {
     DatabaseTest::SetUp();
     SetDefaultSettings();
     Settings.Options[SortOnFirstLoadOnly] = true;  // no sorter beside the tests
-    const std::string_view names[7] = {"N", "Po", "Wt", "Śr"_mz, "Cz", "Pt", "So"};
-    for (int i = 0; i < 7; ++i) Shell.DayNames[i] = names[i];
     Backend.Clock.Set(2001, 12, 24, 10, 0, 0);
     const CalendarDate today = ReadTodayDate();
     Shell.TodayDate = today;

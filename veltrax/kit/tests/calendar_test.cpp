@@ -41,8 +41,6 @@ struct DateEditorTest : ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     EnterTextMode();
-    const char* names[7] = {"N", "Po", "Wt", "Sr", "Cz", "Pt", "So"};
-    for (int i = 0; i < 7; ++i) Shell.DayNames[i] = names[i];
   }
   CalendarDate Edit(CalendarDate from, const std::string& keys) {
     Date = from;

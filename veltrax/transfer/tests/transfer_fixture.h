@@ -12,8 +12,6 @@ struct TransferTest : DatabaseTest {
   void SetUp() override {
     DatabaseTest::SetUp();
     EnterTextMode();
-    const std::string_view names[7] = {"N", "Po", "Wt", "Śr"_mz, "Cz", "Pt", "So"};
-    for (int i = 0; i < 7; ++i) Shell.DayNames[i] = std::string(names[i]);
     Shell.TodayDate = {2001, 24, 12, 1};
     TransferOrder.TransferDate = Shell.TodayDate;
     Shell.MenuOpen = true;
